@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/ui/label.h"
+#include "framework/layout_records.h"
+#include "framework/systems_with_ui_base.h"
+
+namespace Brevmoor::Velkos {
+
+class MetaGameDataScrollView;
+class VelkosMetaGameSystem;
+struct MetaGameDataScrollViewEntries;
+
+// One mode's records and previous games. It stands on the end screen while the game is over and on the
+// game-data screen otherwise, and has a layout for each.
+class VelkosGameDataView final : public Common::SystemsWithUIBase {
+ public:
+  static inline Engine::Ref<VelkosGameDataView> Instance;
+
+  template <class T>
+  struct PerOrientation {
+    T portrait, landscape;
+
+    void ForEach(auto visit) {
+      visit(portrait);
+      visit(landscape);
+    }
+  };
+
+  struct RectTransformOrientationModeSettings_Single {
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    Common::RectTransformSettings EOGScreenMode, GameDataScreenMode;
+  };
+  struct DisplayRowSettings_Single {
+    Common::RectTransformSettings EOGScreenMode, GameDataScreenMode;
+  };
+  struct RectTransformAndValue {
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::Label> value;
+  };
+  struct HeaderPerOrientation {
+    Engine::Ref<Engine::Label> gameModeText;
+    Engine::Ref<Engine::RectTransform> orderByTimeRect, orderByScoreRect;
+    Engine::Ref<Engine::Label> orderByScoreText;
+  };
+  // The hidden row whose columns and type the list's rows follow.
+  struct ItemPrefabPerOrientation {
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    float itemSize = 0;  // The row's height.
+    Engine::Ref<Engine::RectTransform> timeValueRect, scoreValueRect;
+    Engine::Ref<Engine::Label> numberText, timeValueText, scoreValueText;
+    float fontSizeMax = 0;
+  };
+
+  using RectTransformOrientationModeSettings = PerOrientation<RectTransformOrientationModeSettings_Single>;
+  using DisplayRowSettings = PerOrientation<DisplayRowSettings_Single>;
+  using ValueDisplay = PerOrientation<RectTransformAndValue>;
+  using Header = PerOrientation<HeaderPerOrientation>;
+  using GamesDataScrollView = PerOrientation<Engine::Ref<MetaGameDataScrollView>>;
+  using ItemPrefab = PerOrientation<ItemPrefabPerOrientation>;
+
+  struct PreviousGames {
+    static constexpr std::string_view GO_TO_THIS_GAME = "GoToThisGame";
+
+    RectTransformOrientationModeSettings rectTransform;
+    Header header;
+    GamesDataScrollView gamesDataScrollView;
+    ItemPrefab itemPrefab;
+    RectTransformOrientationModeSettings goToThisGameButton;
+  };
+
+  RectTransformOrientationModeSettings gameDataRoot;
+  PreviousGames previousGames;
+  DisplayRowSettings displayRow1, displayRow2, displayRow3;
+  ValueDisplay recordTimeDisplay, recordScoreDisplay, totalMatchesDisplay;
+
+  void Show_SpClassic();
+  void Show_SpCubeAttack();
+  void Show_SpStationary();
+  void Show_SpRotateUp();
+  void Show_SpRotateDown();
+  void Show_SpRotateLeft();
+  void Show_SpRotateRight();
+  void Show_SpRotateUpLeft();
+  void Show_SpRotateUpRight();
+  void Show_SpRotateDownLeft();
+  void Show_SpRotateDownRight();
+  void Show_Sp1Minute();
+  void Show_Sp2Minutes();
+  void Show_Sp5Minutes();
+  void Show_Sp10Minutes();
+  void Show_Sp20Matches();
+  void Show_Sp50Matches();
+  void Show_Sp100Matches();
+  void Show_CoOpClassic();
+
+  void Hide_All_UIViews();
+  void Go_Back() override { Hide_All_UIViews(); }
+
+  void Order_PreviousGames_By_Played();
+  void Order_PreviousGames_By_Time();
+  void Order_PreviousGames_By_Score();
+
+ private:
+  void OnCreate() override { Instance = this; }
+};
+
+}  // namespace Brevmoor::Velkos
