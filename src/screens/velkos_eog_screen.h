@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/services/text.h"
-#include "framework/layout_records.h"
+#include "framework/portrait_landscape.h"
 #include "framework/systems_with_ui_base.h"
 
 namespace Brevmoor::Velkos {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/label.h"
-#include "framework/layout_records.h"
+#include "framework/layout_settings.h"
 #include "framework/systems_with_ui_base.h"
 
 namespace Brevmoor::Velkos {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
-#include "framework/layout_records.h"
+#include "framework/portrait_landscape.h"
 #include "framework/systems_with_ui_base.h"
 
 namespace Brevmoor::Velkos {
