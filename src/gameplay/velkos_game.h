@@ -109,7 +109,7 @@ class VelkosGame final : public Engine::Component {
   bool NewRecordMatchesAllTimeAchieved = false;
   bool NewRecordMatchesTodayAchieved = false;
   bool NewRecordMatchesThisMonthAchieved = false;
-  Shared_BetterThanInfo BetterThanInfoTime, BetterThanInfoScore;
+  Common::Shared_BetterThanInfo BetterThanInfoTime, BetterThanInfoScore;
   int SharedInt = 0;  // How many past games the comparison looked at.
   // The statistics set this when they count the game's result, so that leaving the end screen does not
   // count the game again as an abandoned one. It is cleared with the score.
