@@ -1,5 +1,6 @@
 #include "scenes/game/base_scene.h"
 
+#include "scenes/game/records.h"
 #include "scenes/game/world.h"
 #include "scenes/kit/node.h"
 
@@ -13,6 +14,7 @@ void BuildBaseScene(Engine::Object& scene) {
   // The head-up display comes before the world.
 
   BuildWorld(systems);
+  BuildRecords(systems);
 
   // Then the veil with the menus, the end screen, the game data, the in-app screens, the developer button.
 }
