@@ -10,6 +10,7 @@ namespace Brevmoor::Common {
 using namespace Engine;
 
 void AppUI::OnCreate() {
+  Instance = this;
   SettingsUtils::InitToggle(PLAY_UI_SOUND, true);
   SetUISound(SettingsUtils::GetToggle(PLAY_UI_SOUND), DONT_SAVE);
 }

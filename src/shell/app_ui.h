@@ -19,6 +19,7 @@ class AppUI : public Engine::Component {
   static constexpr const char* PLEASE_WAIT = "PleaseWait";
   static constexpr const char* CONTENT_SELECTOR = "ContentSelector";
 
+  static inline Engine::Ref<AppUI> Instance;
   static inline Engine::Global<bool> PlayUISound;
 
   static void TurnOnUISound(bool save) { SetUISound(true, save); }

@@ -1,6 +1,7 @@
 #include "shell/tos_notice_system.h"
 
 #include "engine/services/system.h"
+#include "engine/ui/control.h"
 #include "framework/settings_utils.h"
 #include "shell/app_ui.h"
 
@@ -30,6 +31,10 @@ void TOSNoticeSystem::ShowTOSPopup() {
   Show3ButtonPopup(headerString, tosMsgString, okayString, termsOfUseString, privacyPolicyString, ADD_HIDE,
                    DONT_ADD_HIDE, DONT_ADD_HIDE, accepts, opens(tosUrlSO), opens(privacyPolicyUrlSO),
                    IGNORE_LOCKDOWN);
+  if (!popup) return;
+  // A deployment may do without either page, and a button must lead somewhere.
+  popup->Buttons[1]->Owner().SetActive(!tosUrlSO.Value().empty());
+  popup->Buttons[2]->Owner().SetActive(!privacyPolicyUrlSO.Value().empty());
 }
 
 void TOSNoticeSystem::TOSAccepted() {
