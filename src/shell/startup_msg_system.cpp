@@ -1,0 +1,35 @@
+#include "shell/startup_msg_system.h"
+
+#include "framework/settings_utils.h"
+#include "framework/string_utils.h"
+#include "shell/app_ui.h"
+
+namespace Brevmoor::Common {
+
+using namespace Engine;
+
+void StartupMsgSystem::ShowStartupMsg() {
+  const std::string& newest = newContentNameSO.Value();
+  SettingsUtils::InitString(PREVIOUS_NEW_CONTENT_NAME, "");
+  if (SettingsUtils::GetString(PREVIOUS_NEW_CONTENT_NAME, "") == newest) return Proceed();
+
+  AppUI::HideLoading();
+  AppUI::ShowBlocker();
+  Show1ButtonPopup(Announcement(), okay, [self = Ref(this)] {
+    if (self) self->Proceed();
+  });
+  SettingsUtils::SetString(PREVIOUS_NEW_CONTENT_NAME, newest);
+}
+
+std::string StartupMsgSystem::Announcement() const {
+  std::string text =
+      StringUtils::Replace(startUpMsg.Translated(), CONTENT_NAME_TOKEN, newContentNameSO.Value());
+  if (showAndroidAdditional) text += "<br><br>" + androidAdditional.Translated();
+  return text;
+}
+
+void StartupMsgSystem::Proceed() {
+  After(1, [this] { doNext.Invoke(); });
+}
+
+}  // namespace Brevmoor::Common
