@@ -10,11 +10,13 @@
 
 namespace Brevmoor::VelkosPlus {
 
+enum class StatTimeRange { Today, ThisMonth, AllTime };
+
 // The codes from which statistics keys, event names and leaderboard codes are formed, and the queues of
 // what an online account would be sent. No account is ever signed in, so the queues go nowhere.
 class VelkosPlusStatsAndEventsBase : public Engine::Component {
  public:
-  enum class StatTimeRange { Today, ThisMonth, AllTime };
+  using StatTimeRange = VelkosPlus::StatTimeRange;
   enum class StatLoadState { NotLoaded, Loaded, Failed };
   // Which values an event carries.
   enum class VelkosPlusEventType {
@@ -158,7 +160,6 @@ class VelkosPlusStatsAndEventsBase : public Engine::Component {
   VelkosPlusStatsAndEventsBase() = default;
 };
 
-using StatTimeRange = VelkosPlusStatsAndEventsBase::StatTimeRange;
 using StatLoadState = VelkosPlusStatsAndEventsBase::StatLoadState;
 
 }  // namespace Brevmoor::VelkosPlus
