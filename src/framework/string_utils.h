@@ -9,15 +9,6 @@ namespace Brevmoor::Common {
 
 namespace StringUtils {
 
-// Puts `val` in at every `where`, from left to right.
-inline std::string Replace(std::string_view s, std::string_view where, std::string_view val) {
-  std::string result;
-  for (std::size_t at = 0; !where.empty() && (at = s.find(where)) != s.npos;
-       s.remove_prefix(at + where.size())) {
-    result.append(s.substr(0, at)).append(val);
-  }
-  return result.append(s);
-}
 // Puts `val` in at every `where`. Only portrait is narrow enough to need the "<br>"s, so only it keeps them.
 std::string StringWithVal(std::string_view s, std::string_view val, std::string_view where);
 // Turns every "<br>" into a blank.

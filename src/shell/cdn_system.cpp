@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/services/deployment.h"
 #include "engine/services/scenes.h"
 #include "engine/services/system.h"
@@ -60,7 +61,7 @@ std::string CdnSystemBase::SignAddress(const std::string& internalId) const {
   const std::string cutId = internalId.substr(0, internalId.find('?'));
   if (!internalId.starts_with("http") || internalId.find("localhost") != std::string::npos) return cutId;
 
-  const std::string path = StringUtils::Replace(cutId, CONTENT_ROOT_TOKEN, contentRoot);
+  const std::string path = ReplaceAll(cutId, CONTENT_ROOT_TOKEN, contentRoot);
   const int pathStart = StringUtils::IndexOfNth(path, '/', 3);
   if (pathStart < 0) return Refuse(path, "it has no path");
   // Without a content root, the first folder of the path would be taken for the host and get the token.

@@ -1,7 +1,7 @@
 #include "shell/startup_msg_system.h"
 
+#include "engine/core/utf8.h"
 #include "framework/settings_utils.h"
-#include "framework/string_utils.h"
 #include "shell/app_ui.h"
 
 namespace Brevmoor::Common {
@@ -22,8 +22,7 @@ void StartupMsgSystem::ShowStartupMsg() {
 }
 
 std::string StartupMsgSystem::Announcement() const {
-  std::string text =
-      StringUtils::Replace(startUpMsg.Translated(), CONTENT_NAME_TOKEN, newContentNameSO.Value());
+  std::string text = ReplaceAll(startUpMsg.Translated(), CONTENT_NAME_TOKEN, newContentNameSO.Value());
   if (showAndroidAdditional) text += "<br><br>" + androidAdditional.Translated();
   return text;
 }
