@@ -26,6 +26,8 @@ class AdjustToSafeArea final : public Engine::Component {
   Constraint verticalConstraintType = Constraint::Snap;
   VerticalConstraint verticalConstraint = VerticalConstraint::TopAndBottom;
 
+  static Orientation ScreenShape();
+
   void ApplySafeArea();
   // In pixels. An empty one is ignored.
   void ApplySafeArea(const Engine::Rect& newSafeArea);

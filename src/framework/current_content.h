@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/global.h"
@@ -38,7 +37,7 @@ class CurrentContent {
   static std::string BaseSceneName();
 
  private:
-  static inline Engine::Global<std::optional<ContentTypeData>> _type;
+  static inline Engine::Global<ContentTypeData> _type;
   static inline Engine::Global<std::string> _name;
 };
 

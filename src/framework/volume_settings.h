@@ -23,6 +23,9 @@ class VolumeSettings final : public Engine::Component {
 
   static void SaveMusicVolumeSetting();
   static void SaveSoundVolumeSetting();
+
+ private:
+  static Engine::Routine ApplyStoredVolumes();
 };
 
 }  // namespace Brevmoor::Common

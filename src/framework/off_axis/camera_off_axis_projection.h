@@ -72,6 +72,7 @@ class CameraOffAxisProjection final : public Engine::Component {
   void OnCreate() override { cameraComponent = Owner().Get<Engine::Camera>(); }
   void OnFirstFrame() override { ConfigureCamera(); }
   void OnAfterFrame() override { ConfigureCamera(); }
+  void MakeCameraPlain();
   void PlaceWindow();
   void LookThroughWindow();
 

@@ -1,0 +1,104 @@
+#include "framework/widgets/shared_tooltip.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/services/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+
+namespace Brevmoor::Common {
+
+using namespace Engine;
+
+namespace {
+
+// Icon buttons stand in the corners, where half of a centred panel would be cut off.
+void KeepOnScreen(RectTransform& panel) {
+  Canvas::LayOut();
+  const Rect rect = panel.ScreenRect();
+  const Rect safe = Screen::SafeArea();
+  const Vec2 inside = glm::max(safe.Min(), glm::min(rect.Min(), safe.Max() - rect.Size()));
+  panel.SetScreenPosition(panel.ScreenPosition() + inside - rect.Min());
+}
+
+}  // namespace
+
+void SharedTooltip::OnPointerExit() {
+  StopAllRoutines();
+  HideTooltip();
+}
+
+Routine SharedTooltip::WaitForRest() {
+  showDelayCounter = 0;
+  Vec2 restingPlace = EventSystem::Get().PointerPosition();
+  while (true) {
+    co_await EndOfFrame{};
+    if (*showDelayCounter >= showDelay) break;
+    const Vec2 pointer = EventSystem::Get().PointerPosition();
+    showDelayCounter = pointer == restingPlace ? *showDelayCounter + Time::Delta() : 0;
+    restingPlace = pointer;
+  }
+  DisplayTooltip();
+}
+
+void SharedTooltip::HideTooltip() {
+  if (tooltip) tooltip->Destroy();
+}
+
+void SharedTooltip::DisplayTooltip() {
+  HideTooltip();
+  const Canvas* canvas = Owner().GetInParents<Canvas>();
+  if (!tooltipPrefab || !canvas) return;
+  tooltip = canvas->Owner().Instantiate(tooltipPrefab, "Tooltip");
+  Fill(*tooltip);
+  SizeAndPlace(RectTransform::Of(*tooltip));
+}
+
+void SharedTooltip::Fill(Object& panel) const {
+  // A panel that caught the pointer would take it from the element, and so hide itself.
+  RectTransform::Of(panel).TakesInput = false;
+
+  Image& picture = *panel.Find("Icon")->Get<Image>();
+  picture.Owner().SetActive(!icon.IsEmpty());
+  picture.Picture = icon;
+  picture.Fill = color;
+
+  if (header) {
+    Label& label = *panel.Find("Header")->Get<Label>();
+    label.SetText(*header);
+    label.Style.Typeface = headerFont;
+    label.Style.Size *= 2;
+    label.Ink = headerColor;
+  }
+
+  Label& details = *panel.Find("Info")->Get<Label>();
+  details.SetText(info);
+  details.Owner().SetActive(!details.GetText().empty());
+}
+
+void SharedTooltip::SizeAndPlace(RectTransform& panel) const {
+  Canvas::LayOut();
+  const auto& children = panel.Owner().Children();
+  Vec2 content{0};
+  for (const auto& child : children) {
+    const Rect& bounds = RectTransform::Of(*child).Bounds();
+    content = {std::max(content.x, bounds.Width), content.y + bounds.Height};
+  }
+  panel.Angle = 0;
+  panel.Scale = {1, 1};
+  panel.SetSize(content + Vec2(2 * spacingWidth, spacingHeight * float(children.size() + 1)));
+
+  const Vec2 pixels = content * Canvas::Scale();
+  if (tooltipType == TooltipType::Bottom) {
+    panel.SetScreenPosition(Area().ScreenPosition() - Vec2(0, pixels.y));
+  } else {
+    const Vec2 pointer = EventSystem::Get().PointerPosition();
+    const Vec2 inward{pointer.x < Screen::Width() / 2 ? 1 : -1, pointer.y < Screen::Height() / 2 ? 1 : -1};
+    panel.SetScreenPosition(pointer + inward * pixels / 4.f);
+  }
+  KeepOnScreen(panel);
+}
+
+}  // namespace Brevmoor::Common
