@@ -37,8 +37,7 @@ void AdjustToSafeArea::Fit(int axis, Constraint type, bool nearEdge, bool farEdg
   float& anchorMin = rectTransform->AnchorMin[axis];
   float& anchorMax = rectTransform->AnchorMax[axis];
   switch (type) {
-    case Constraint::None:
-      break;
+    case Constraint::None: break;
     case Constraint::Snap:
       if (nearEdge) anchorMin = safeMin;
       if (farEdge) anchorMax = safeMax;
@@ -65,6 +64,8 @@ AdjustToSafeArea::Orientation AdjustToSafeArea::ScreenShape() {
 
 void AdjustToSafeArea::deviceScreenSize_Is_AsIs() { deviceScreenSize = Screen::Size(); }
 
-void AdjustToSafeArea::deviceScreenSize_Is_Swapped() { deviceScreenSize = {Screen::Height(), Screen::Width()}; }
+void AdjustToSafeArea::deviceScreenSize_Is_Swapped() {
+  deviceScreenSize = {Screen::Height(), Screen::Width()};
+}
 
 }  // namespace Brevmoor::Common

@@ -5,7 +5,8 @@ namespace Brevmoor::Common {
 using namespace Engine;
 
 void OffAxisProjectionCameraBase::OnCreate() {
-  OrientationDetector::Get().Changed.Add(*this, &OffAxisProjectionCameraBase::TurnCameraOffAxisProjectionOnOff);
+  OrientationDetector::Get().Changed.Add(*this,
+                                         &OffAxisProjectionCameraBase::TurnCameraOffAxisProjectionOnOff);
   Reset();
   Start(FollowOrientationNextFrame());
 }
@@ -17,7 +18,8 @@ Routine OffAxisProjectionCameraBase::FollowOrientationNextFrame() {
 
 void OffAxisProjectionCameraBase::TurnCameraOffAxisProjectionOnOff(UiOrientation) {
   const bool portrait = OrientationDetector::Get().Current() == UiOrientation::Portrait;
-  cameraOffAxisProjection->SetViewportPosition(portrait ? portraitViewportPosition : landscapeViewportPosition);
+  cameraOffAxisProjection->SetViewportPosition(portrait ? portraitViewportPosition
+                                                        : landscapeViewportPosition);
   cameraOffAxisProjection->PointOfView = portrait ? portraitPointOfView : landscapePointOfView;
 }
 

@@ -99,7 +99,9 @@ void OrientationSystem::SetModeToPortraitAndLandscapeAfterWait() {
   After(MODE_SWITCH_WAIT_DURATION, &OrientationSystem::SetModeToPortraitAndLandscape);
 }
 
-void OrientationSystem::ToggleOrientation() { After(MODE_SWITCH_WAIT_DURATION, &OrientationSystem::DoOrientationToggle); }
+void OrientationSystem::ToggleOrientation() {
+  After(MODE_SWITCH_WAIT_DURATION, &OrientationSystem::DoOrientationToggle);
+}
 
 void OrientationSystem::DoOrientationToggle() {
   if (CurrentSwitchMode == SwitchMode::PortraitAndLandscape) return;
@@ -162,7 +164,9 @@ void OrientationSystem::FollowCandidate() {
   } else if (timeSinceLastOrientationSwitch < CHANGE_WAIT_DURATION) {
     timeSinceLastOrientationSwitch += Time::Delta();
   } else {
-    SetUiOrientation(possibleNextUiOrientation);
+    if (CurrentSwitchMode == SwitchMode::PortraitAndLandscape)
+      currentUiOrientation = possibleNextUiOrientation;
+    OrientationDetector::Get().Set(possibleNextUiOrientation);
     currentScreenOrientation = possibleNextScreenOrientation;
     Screen::SetOrientation(currentScreenOrientation);
   }

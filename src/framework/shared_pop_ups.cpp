@@ -8,8 +8,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kTurn = 3.5f;  // Seconds from one toast to the next; a little more than one lasts.
-constexpr float kHold = 2;     // Seconds.
+constexpr float kTurn = 3.5f;       // Seconds from one toast to the next; a little more than one lasts.
+constexpr float kHold = 2;          // Seconds.
 constexpr float kFadeSpeed = 1.5f;  // Alpha a second.
 
 }  // namespace

@@ -37,7 +37,8 @@ void SystemsWithPopupsBase::ShowPopupBasedOnOrientation(const std::string& p, co
   FinishShowingPopup(isLandscape, b);
 }
 
-void SystemsWithPopupsBase::ShowPopupNotBasedOnOrientation(const std::string& s, const ButtonMethodWithBool& b) {
+void SystemsWithPopupsBase::ShowPopupNotBasedOnOrientation(const std::string& s,
+                                                           const ButtonMethodWithBool& b) {
   popup = Popups::Get().Fetch(s);
   FinishShowingPopup(IS_PORTRAIT, b);
 }
@@ -75,7 +76,9 @@ void SystemsWithMoreGamesPopup::ShowMoreGamesPopup(bool ig) {
   });
 }
 
-void SystemsWithMoreGamesPopup::Do_DownloadButton_Press() { ExternalLinksSystem::Instance->OpenMoreGamesLink(); }
+void SystemsWithMoreGamesPopup::Do_DownloadButton_Press() {
+  ExternalLinksSystem::Instance->OpenMoreGamesLink();
+}
 
 void SystemsWithGetMousePopup::ShowGetMousePopup(int pn) {
   ShowWhenAllowed(IGNORE_LOCKDOWN, [this, pn] {

@@ -11,7 +11,20 @@ using namespace Engine;
 namespace {
 
 // The first value comes again at the end, so that the last cell has a neighbour.
-constexpr std::array<std::uint8_t, 257> perm{151,160,137,91,90,15,131,13,201,95,96,53,194,233,7,225,140,36,103,30,69,142,8,99,37,240,21,10,23,190,6,148,247,120,234,75,0,26,197,62,94,252,219,203,117,35,11,32,57,177,33,88,237,149,56,87,174,20,125,136,171,168,68,175,74,165,71,134,139,48,27,166,77,146,158,231,83,111,229,122,60,211,133,230,220,105,92,41,55,46,245,40,244,102,143,54,65,25,63,161,1,216,80,73,209,76,132,187,208,89,18,169,200,196,135,130,116,188,159,86,164,100,109,198,173,186,3,64,52,217,226,250,124,123,5,202,38,147,118,126,255,82,85,212,207,206,59,227,47,16,58,17,182,189,28,42,223,183,170,213,119,248,152,2,44,154,163,70,221,153,101,155,167,43,172,9,129,22,39,253,19,98,108,110,79,113,224,232,178,185,112,104,218,246,97,228,251,34,242,193,238,210,144,12,191,179,162,241,81,51,145,235,249,14,239,107,49,192,214,31,181,199,106,157,184,84,204,176,115,121,50,45,127,4,150,254,138,236,205,93,222,114,67,29,24,72,243,141,128,195,78,66,215,61,156,180,151};
+constexpr std::array<std::uint8_t, 257> perm{
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,
+    69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,
+    94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136,
+    171, 168, 68,  175, 74,  165, 71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122,
+    60,  211, 133, 230, 220, 105, 92,  41,  55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161,
+    1,   216, 80,  73,  209, 76,  132, 187, 208, 89,  18,  169, 200, 196, 135, 130, 116, 188, 159, 86,
+    164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250, 124, 123, 5,   202, 38,  147, 118, 126,
+    255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189, 28,  42,  223, 183, 170, 213,
+    119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,   129, 22,  39,  253,
+    19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,  242, 193,
+    238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
+    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
+    222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180, 151};
 
 float Fade(float t) { return t * t * t * (t * (6 * t - 15) + 10); }
 
@@ -48,7 +61,9 @@ float Perlin::Noise(float x, float y, float z) {
 
 // Across a period the noise gives way to its copy from one period earlier, so it ends as it began.
 float Perlin::TileableNoise3(float x, float y, float z, float w, float h, float d) {
-  const auto alongX = [&](float atY, float atZ) { return Lerp(x / w, Noise(x, atY, atZ), Noise(x - w, atY, atZ)); };
+  const auto alongX = [&](float atY, float atZ) {
+    return Lerp(x / w, Noise(x, atY, atZ), Noise(x - w, atY, atZ));
+  };
   const auto alongY = [&](float atZ) { return Lerp(y / h, alongX(y, atZ), alongX(y - h, atZ)); };
   return Lerp(z / d, alongY(z), alongY(z - d));
 }
@@ -70,15 +85,17 @@ void Noise3D::Create(int size, int smoothness) {
   for (int z = 0; z < size; ++z) {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
-        const float value =
-            Perlin::TileableTurbulence3(kStep * x, kStep * y, kStep * z, period, period, period, float(smoothness));
+        const float value = Perlin::TileableTurbulence3(kStep * x, kStep * y, kStep * z, period, period,
+                                                        period, float(smoothness));
         const float grey = 0.5f * value + 0.5f;
         colors.push_back({grey, grey, grey, 1});
       }
     }
   }
-  m_3DTex = std::make_shared<Texture3D>(Texture3D{.Name = "3DNoiseTexture", .Size = size,
-      .WrapMode = Texture3D::Wrap::Repeat, .FilterMode = Texture3D::Filter::Bilinear});
+  m_3DTex = std::make_shared<Texture3D>(Texture3D{.Name = "3DNoiseTexture",
+                                                  .Size = size,
+                                                  .WrapMode = Texture3D::Wrap::Repeat,
+                                                  .FilterMode = Texture3D::Filter::Bilinear});
   m_3DTex->SetColors(colors);
 }
 

@@ -15,7 +15,8 @@ Mat4 Matrix4x4Helper::Perspective(float left, float right, float bottom, float t
   Mat4 matrix(0);
   matrix[0][0] = 2 * near / (right - left);
   matrix[1][1] = 2 * near / (top - bottom);
-  matrix[2] = {(left + right) / (right - left), (bottom + top) / (top - bottom), (near + far) / (near - far), -1};
+  matrix[2] = {(left + right) / (right - left), (bottom + top) / (top - bottom), (near + far) / (near - far),
+               -1};
   matrix[3][2] = 2 * far * near / (near - far);
   return matrix;
 }
@@ -40,9 +41,13 @@ void CameraOffAxisProjection::SetNearClipDistance(float distance) {
   nearClipPlane = std::max(distance, MinimumNearClipPlane);
 }
 
-void CameraOffAxisProjection::SetAspectWidth(float width) { aspectWidth = std::max(width, MinimumAspectSize); }
+void CameraOffAxisProjection::SetAspectWidth(float width) {
+  aspectWidth = std::max(width, MinimumAspectSize);
+}
 
-void CameraOffAxisProjection::SetAspectHeight(float height) { aspectHeight = std::max(height, MinimumAspectSize); }
+void CameraOffAxisProjection::SetAspectHeight(float height) {
+  aspectHeight = std::max(height, MinimumAspectSize);
+}
 
 void CameraOffAxisProjection::Reset() {
   PointOfView = DefaultPointOfView;

@@ -38,7 +38,9 @@ void SharedDragAndDropItem::MakeVisible(bool c) {
   if (Image* image = Owner().Get<Image>()) image->SetEnabled(c);
 }
 
-SharedDragAndDropCell* SharedDragAndDropItem::GetCell() const { return Owner().GetInParents<SharedDragAndDropCell>(); }
+SharedDragAndDropCell* SharedDragAndDropItem::GetCell() const {
+  return Owner().GetInParents<SharedDragAndDropCell>();
+}
 
 void SharedDragAndDropItem::CopyLookTo(Object& object) const {
   const Image& own = *Owner().Get<Image>();
@@ -71,7 +73,8 @@ bool SharedDragAndDropItem::OnBeginDrag(const PointerEvent& event) {
   OnDrag(event);
 
   OnItemDragStartEvent->Invoke(*this);
-  if (sourceCell && sourceCell->isNewCell) TellUpwards(Owner(), &DragAndDropListener::OnDragStartOnNewCellEvent);
+  if (sourceCell && sourceCell->isNewCell)
+    TellUpwards(Owner(), &DragAndDropListener::OnDragStartOnNewCellEvent);
   return true;
 }
 

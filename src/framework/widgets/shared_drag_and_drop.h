@@ -54,7 +54,13 @@ class SharedDragAndDropCell final : public Engine::Control {
     DropOnly = 1,  // Its item cannot be dragged away.
     DragOnly = 2,  // Refuses drops.
   };
-  enum class TriggerType { DropRequest = 0, DropEventEnd = 1, ItemAdded = 2, ItemWillBeDestroyed = 3, DropCancelled = 4 };
+  enum class TriggerType {
+    DropRequest = 0,
+    DropEventEnd = 1,
+    ItemAdded = 2,
+    ItemWillBeDestroyed = 3,
+    DropCancelled = 4
+  };
   struct DropEventDescriptor {
     TriggerType triggerType;
     Engine::Ref<SharedDragAndDropCell> sourceCell, destinationCell;

@@ -47,7 +47,8 @@ void SharedMatchFontSizes::UpdateTextSizes() {
 
   textToMatch = textsToResize.front();
   for (const Ref<Label>& label : textsToResize) {
-    if (label->Owner().IsActiveInHierarchy() && label->FontSize() < textToMatch->FontSize()) textToMatch = label;
+    if (label->Owner().IsActiveInHierarchy() && label->FontSize() < textToMatch->FontSize())
+      textToMatch = label;
   }
   const float size = textToMatch->FontSize();
   for (const Ref<Label>& label : textsToResize) {
