@@ -9,6 +9,10 @@ namespace {
 constexpr std::size_t kMaxVoices = 48;
 constexpr float kGlidePerFrame = 1 / (0.15f * SoundBlend::kRate);  // From silence to full in 0.15 s.
 
+// The sounds are rendered with room to add up, and the default volumes are low. With the limiter to catch
+// the rare pile-up, that room can go to being heard on a small speaker.
+constexpr float kLift = 2;
+
 // A peak above the knee is bent towards the ceiling, and the level comes back over a fifth of a second.
 constexpr float kKnee = 0.7f, kCeiling = 0.97f;
 constexpr float kReleasePerFrame = 1 - 1 / (0.2f * SoundBlend::kRate);
@@ -29,16 +33,17 @@ void SoundBlend::Process(std::span<float> stereo) {
 void SoundBlend::ScaleMusic(std::span<float> stereo) {
   for (std::size_t i = 0; i < stereo.size(); i += 2) {
     musicGain_ = std::clamp(wantedMusicGain_, musicGain_ - kGlidePerFrame, musicGain_ + kGlidePerFrame);
-    stereo[i] *= musicGain_;
-    stereo[i + 1] *= musicGain_;
+    stereo[i] *= musicGain_ * kLift;
+    stereo[i + 1] *= musicGain_ * kLift;
   }
 }
 
 void SoundBlend::AddVoices(std::span<float> stereo) {
   for (Voice& voice : voices_) {
     const std::size_t frames = std::min(stereo.size() / 2, voice.Samples->size() - voice.Position);
+    const float scale = voice.Gain * kLift / INT16_MAX;
     for (std::size_t i = 0; i < frames; ++i) {
-      const float sample = static_cast<float>((*voice.Samples)[voice.Position++]) * voice.Gain / INT16_MAX;
+      const float sample = static_cast<float>((*voice.Samples)[voice.Position++]) * scale;
       stereo[2 * i] += sample;
       stereo[2 * i + 1] += sample;
     }

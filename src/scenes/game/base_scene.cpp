@@ -1,5 +1,6 @@
 #include "scenes/game/base_scene.h"
 
+#include "achievements/velkos_achievements_system.h"
 #include "scenes/game/records.h"
 #include "scenes/game/world.h"
 #include "scenes/kit/node.h"
@@ -15,6 +16,7 @@ void BuildBaseScene(Engine::Object& scene) {
 
   BuildWorld(systems);
   BuildRecords(systems);
+  systems.AddChild("VelkosAchievementsSystem").Add<VelkosAchievementsSystem>();
 
   // Then the veil with the menus, the end screen, the game data, the in-app screens, the developer button.
 }
