@@ -5,9 +5,37 @@
 
 #include "engine/services/text.h"
 #include "framework/portrait_landscape.h"
+#include "framework/shared_better_than_info.h"
 #include "framework/systems_with_ui_base.h"
 
 namespace Brevmoor::Velkos {
+
+// The labels of an end screen that shows its values apart from its message. The present one composes them
+// all into one text.
+struct VelkosEOGMsgTextDisplayList {
+  Common::PortraitLandscapeTextsList text;
+};
+struct VelkosNewRecordTimeAndScoreDisplayList {
+  Common::PortraitLandscapeTextsList RecordTimeVal;
+};
+struct VelkosNewRecordScoreDisplayList {
+  Common::PortraitLandscapeTextsList RecordScoreVal;
+};
+struct VelkosBetterThanLastDisplayList {
+  Common::PortraitLandscapeTextsList CurrentVal;
+};
+struct VelkosBetterThanDisplayList {
+  Common::PortraitLandscapeTextsList BetterThanVal, CurrentVal;
+};
+struct VelkosWonScreenDisplayList {
+  Common::PortraitLandscapeTextsList TimeVal, ScoreVal;
+};
+struct VelkosTimedModeOverDisplayList {
+  Common::PortraitLandscapeTextsList ScoreVal;
+};
+struct VelkosMatchesModeOverDisplayList {
+  Common::PortraitLandscapeTextsList TimeVal;
+};
 
 // What stands over the finished block. A mode shows the common views as its game ends, and then one
 // message or one versus banner.
@@ -42,27 +70,27 @@ class VelkosEOGScreen final : public Common::SystemsWithUIBase {
   // The message for whichever records the game set; nothing if it set none.
   void ShowRecordAchievedDisplay();
 
-  void ShowRecordTimeAndScoreMsgAndButtons();
-  void ShowRecordTimeMsgAndButtons();
-  void ShowRecordScoreMsgAndButtons();
-  void ShowRecordMatchesMsgAndButtons();
-  void ShowClassicTypeModeWonMsgAndButtons();
-  void ShowCubeAttackModeOverMsgAndAndButtons();
-  void ShowStationaryModeWonMsgAndButtons();
-  void ShowTimedModeOverMsgAndButtons();
-  void ShowMatchesModeOverMsgAndButtons();
-  void ShowBetterThanStreakTimeMsgAndButtons();
-  void ShowBetterThanStreakScoreMsgAndButtons();
-  void ShowBetterThanStreakMatchesMsgAndButtons();
-  void ShowBetterThanLastTimeMsgAndButtons();
-  void ShowBetterThanLastScoreMsgAndButtons();
-  void ShowBetterThanLastMatchesMsgAndButtons();
-  void ShowBetterThanLastNGamesTimeMsgAndButtons();
-  void ShowBetterThanLastNGamesScoreMsgAndButtons();
-  void ShowBetterThanLastNGamesMatchesMsgAndButtons();
-  void ShowNOfNGamesTimeMsgAndButtons();
-  void ShowNOfNGamesScoreMsgAndButtons();
-  void ShowNOfNGamesMatchesMsgAndButtons();
+  void ShowRecordTimeAndScoreMsgAndButtons() { ShowRecord(recordTimeAndScoreMsg, Result::TimeAndScore); }
+  void ShowRecordTimeMsgAndButtons() { ShowRecord(recordTimeMsg, Result::Time); }
+  void ShowRecordScoreMsgAndButtons() { ShowRecord(recordScoreMsg, Result::Score); }
+  void ShowRecordMatchesMsgAndButtons() { ShowRecord(recordScoreMsg, Result::Matches); }
+  void ShowClassicTypeModeWonMsgAndButtons() { ShowResult(puzzleModeWonMsg, Result::TimeAndScore); }
+  void ShowCubeAttackModeOverMsgAndAndButtons() { ShowResult(gameOverMsg, Result::TimeAndScore); }
+  void ShowStationaryModeWonMsgAndButtons() { ShowResult(youDidIt, Result::TimeAndScore); }
+  void ShowTimedModeOverMsgAndButtons() { ShowResult(gameOverMsg, Result::Matches); }
+  void ShowMatchesModeOverMsgAndButtons() { ShowResult(youDidIt, Result::Time); }
+  void ShowBetterThanStreakTimeMsgAndButtons() { ShowStreak(betterThanStreakTimeMsg, Result::Time); }
+  void ShowBetterThanStreakScoreMsgAndButtons() { ShowStreak(betterThanStreakScoreMsg, Result::Score); }
+  void ShowBetterThanStreakMatchesMsgAndButtons() { ShowStreak(betterThanStreakScoreMsg, Result::Matches); }
+  void ShowBetterThanLastTimeMsgAndButtons() { ShowBetterThanLast(betterThanLastTimeMsg, Result::Time); }
+  void ShowBetterThanLastScoreMsgAndButtons() { ShowBetterThanLast(betterThanLastScoreMsg, Result::Score); }
+  void ShowBetterThanLastMatchesMsgAndButtons() { ShowBetterThanLast(betterThanLastScoreMsg, Result::Matches); }
+  void ShowBetterThanLastNGamesTimeMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesTimeMsg, Result::Time); }
+  void ShowBetterThanLastNGamesScoreMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Score); }
+  void ShowBetterThanLastNGamesMatchesMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Matches); }
+  void ShowNOfNGamesTimeMsgAndButtons() { ShowNOfNGames(Result::Time); }
+  void ShowNOfNGamesScoreMsgAndButtons() { ShowNOfNGames(Result::Score); }
+  void ShowNOfNGamesMatchesMsgAndButtons() { ShowNOfNGames(Result::Matches); }
 
   void ShowPlayer1Won();
   void ShowPlayer2Won();
@@ -84,8 +112,11 @@ class VelkosEOGScreen final : public Common::SystemsWithUIBase {
   void OnCreate() override { Instance = this; }
 
   std::string ResultText(Result result) const;
+  static const Common::Shared_BetterThanInfo& ComparisonOf(Result result);
+  static std::string_view ShareViewOf(Result result);
   void ShowMessage(const std::string& headline, Result result, std::string_view shareView);
-  void ShowComparison(const std::string& headline, Result result);
+  void ShowResult(const Engine::Term& message, Result result);
+  void ShowRecord(const Engine::Term& message, Result result);
   void ShowStreak(const Engine::Term& message, Result result);
   void ShowBetterThanLast(const Engine::Term& message, Result result);
   void ShowBetterThanLastNGames(const Engine::Term& message, Result result);

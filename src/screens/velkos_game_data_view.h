@@ -1,16 +1,16 @@
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/label.h"
 #include "framework/layout_settings.h"
 #include "framework/systems_with_ui_base.h"
+#include "records/recorded_mode.h"
 
 namespace Brevmoor::Velkos {
 
 class MetaGameDataScrollView;
-class VelkosMetaGameSystem;
 struct MetaGameDataScrollViewEntries;
 
 // One mode's records and previous games. It stands on the end screen while the game is over and on the
@@ -76,25 +76,25 @@ class VelkosGameDataView final : public Common::SystemsWithUIBase {
   DisplayRowSettings displayRow1, displayRow2, displayRow3;
   ValueDisplay recordTimeDisplay, recordScoreDisplay, totalMatchesDisplay;
 
-  void Show_SpClassic();
-  void Show_SpCubeAttack();
-  void Show_SpStationary();
-  void Show_SpRotateUp();
-  void Show_SpRotateDown();
-  void Show_SpRotateLeft();
-  void Show_SpRotateRight();
-  void Show_SpRotateUpLeft();
-  void Show_SpRotateUpRight();
-  void Show_SpRotateDownLeft();
-  void Show_SpRotateDownRight();
-  void Show_Sp1Minute();
-  void Show_Sp2Minutes();
-  void Show_Sp5Minutes();
-  void Show_Sp10Minutes();
-  void Show_Sp20Matches();
-  void Show_Sp50Matches();
-  void Show_Sp100Matches();
-  void Show_CoOpClassic();
+  void Show_SpClassic() { Show(RecordedMode::SpClassic); }
+  void Show_SpCubeAttack() { Show(RecordedMode::SpCubeAttack); }
+  void Show_SpStationary() { Show(RecordedMode::SpStationary); }
+  void Show_SpRotateUp() { Show(RecordedMode::SpRotateUp); }
+  void Show_SpRotateDown() { Show(RecordedMode::SpRotateDown); }
+  void Show_SpRotateLeft() { Show(RecordedMode::SpRotateLeft); }
+  void Show_SpRotateRight() { Show(RecordedMode::SpRotateRight); }
+  void Show_SpRotateUpLeft() { Show(RecordedMode::SpRotateUpLeft); }
+  void Show_SpRotateUpRight() { Show(RecordedMode::SpRotateUpRight); }
+  void Show_SpRotateDownLeft() { Show(RecordedMode::SpRotateDownLeft); }
+  void Show_SpRotateDownRight() { Show(RecordedMode::SpRotateDownRight); }
+  void Show_Sp1Minute() { Show(RecordedMode::Sp1Minute); }
+  void Show_Sp2Minutes() { Show(RecordedMode::Sp2Minutes); }
+  void Show_Sp5Minutes() { Show(RecordedMode::Sp5Minutes); }
+  void Show_Sp10Minutes() { Show(RecordedMode::Sp10Minutes); }
+  void Show_Sp20Matches() { Show(RecordedMode::Sp20Matches); }
+  void Show_Sp50Matches() { Show(RecordedMode::Sp50Matches); }
+  void Show_Sp100Matches() { Show(RecordedMode::Sp100Matches); }
+  void Show_CoOpClassic() { Show(RecordedMode::CoOpClassic); }
 
   void Hide_All_UIViews();
   void Go_Back() override { Hide_All_UIViews(); }
@@ -105,6 +105,13 @@ class VelkosGameDataView final : public Common::SystemsWithUIBase {
 
  private:
   void OnCreate() override { Instance = this; }
+
+  void Show(RecordedMode mode);
+  void SetColumns(bool time, bool score);
+  void SetEntries(const MetaGameDataScrollViewEntries& entries);
+  void ShowPreviousGames();
+  void ShowDisplay(ValueDisplay& display, const DisplayRowSettings& row, const std::string& value,
+                   std::string_view view);
 };
 
 }  // namespace Brevmoor::Velkos

@@ -46,6 +46,8 @@ struct VelkosPokerModeHUDList {
 // The buttons and values that stand over the block during play. It keeps no game state: whoever changes a
 // value pushes its finished text in.
 class VelkosHUD final : public Common::SystemsWithUIBase {
+  using Value = const std::string&;
+
  public:
   static inline Engine::Ref<VelkosHUD> Instance;
 
@@ -63,24 +65,23 @@ class VelkosHUD final : public Common::SystemsWithUIBase {
   VelkosVersusHUDChangeablesList Versus;
   VelkosPokerModeHUDList PokerMode;
 
-  void SetSingleplayerRecordPlayTimeValTexts(const std::string& t);
-  void SetSingleplayerRecordMtchPlayTimeValTexts(const std::string& t);
-  void SetSingleplayerCurrentPlayTimeValTexts(const std::string& t);
-  void SetSingleplayerRecordScoreValTexts(const std::string& t);
-  void SetSingleplayerCurrentScoreValTexts(const std::string& t);
-  void SetSingleplayerRecordNumMatchesValTexts(const std::string& t);
-  void SetSingleplayerCurrentNumMatchesValTexts(const std::string& t);
-  void SetSingleplayerTimeRemainingValTexts(const std::string& t);
-  void SetSingleplayerMatchesRemainingValTexts(const std::string& t);
-  void SetCoOpRecordPlayTimeValTexts(const std::string& t);
-  void SetCoOpCurrentPlayTimeValTexts(const std::string& t);
-  void SetCoOpRecordScoreValTexts(const std::string& t);
-  void SetCoOpCurrentScoreValTexts(const std::string& t);
-  void SetVersusPlayer1ScoreValTexts(const std::string& t);
-  void SetVersusPlayer2ScoreValTexts(const std::string& t);
-  // These two add the "x".
-  void SetSingleplayerCurrentMultiplierValTexts(const std::string& t);
-  void SetCoOpCurrentMultiplierValTexts(const std::string& t);
+  void SetSingleplayerRecordPlayTimeValTexts(Value t) { SinglePlayer.RecordPlayTimeVal.SetText(t); }
+  void SetSingleplayerRecordMtchPlayTimeValTexts(Value t) { SinglePlayer.RecordMtchPlayTimeVal.SetText(t); }
+  void SetSingleplayerCurrentPlayTimeValTexts(Value t) { SinglePlayer.CurrentPlayTimeVal.SetText(t); }
+  void SetSingleplayerRecordScoreValTexts(Value t) { SinglePlayer.RecordScoreVal.SetText(t); }
+  void SetSingleplayerCurrentScoreValTexts(Value t) { SinglePlayer.CurrentScoreVal.SetText(t); }
+  void SetSingleplayerRecordNumMatchesValTexts(Value t) { SinglePlayer.RecordNumMatchesVal.SetText(t); }
+  void SetSingleplayerCurrentNumMatchesValTexts(Value t) { SinglePlayer.CurrentNumMatchesVal.SetText(t); }
+  void SetSingleplayerTimeRemainingValTexts(Value t) { SinglePlayer.TimeRemainingVal.SetText(t); }
+  void SetSingleplayerMatchesRemainingValTexts(Value t) { SinglePlayer.MatchesRemainingVal.SetText(t); }
+  void SetCoOpRecordPlayTimeValTexts(Value t) { CoOp.RecordPlayTimeVal.SetText(t); }
+  void SetCoOpCurrentPlayTimeValTexts(Value t) { CoOp.CurrentPlayTimeVal.SetText(t); }
+  void SetCoOpRecordScoreValTexts(Value t) { CoOp.RecordScoreVal.SetText(t); }
+  void SetCoOpCurrentScoreValTexts(Value t) { CoOp.CurrentScoreVal.SetText(t); }
+  void SetVersusPlayer1ScoreValTexts(Value t) { Versus.Player1ScoreVal.SetText(t); }
+  void SetVersusPlayer2ScoreValTexts(Value t) { Versus.Player2ScoreVal.SetText(t); }
+  void SetSingleplayerCurrentMultiplierValTexts(Value t) { SinglePlayer.CurrentMultiplierVal.SetText(t + "x"); }
+  void SetCoOpCurrentMultiplierValTexts(Value t) { CoOp.CurrentMultiplierVal.SetText(t + "x"); }
 
   // A family's buttons and, unless the player turned the timers off, its displays.
   void Show_SpClassic_HUD();
