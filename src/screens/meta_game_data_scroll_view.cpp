@@ -13,7 +13,7 @@ using Row = MetaGameDataScrollViewEntryViewsHolder;
 
 namespace {
 
-constexpr float kFirstFillDelay = 0.5f;          // Seconds.
+constexpr float kFirstFillDelay = 0.5f;  // Seconds.
 constexpr float kScrollSecondsPerRow = 0.0175f;
 
 // A content's icon is four tiles, too fine for a row, so a row takes the first one's picture. A playing

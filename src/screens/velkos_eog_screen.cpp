@@ -19,7 +19,8 @@ using LocalizedStringUtils::LocalizedStringWithVal;
 
 namespace {
 
-constexpr RectTransformSettings kButtonsInTheCenter{.bottom = 30, .anchorMin{0.25f, 0}, .anchorMax{0.75f, 0.75f}};
+constexpr RectTransformSettings kButtonsInTheCenter{
+    .bottom = 30, .anchorMin{0.25f, 0}, .anchorMax{0.75f, 0.75f}};
 constexpr RectTransformSettings kButtonsOnTheRight{
     .left = 5, .right = 20, .bottom = 15, .anchorMin{0.55f, 0}, .anchorMax{1, 0.56f}};
 

@@ -84,10 +84,18 @@ class VelkosEOGScreen final : public Common::SystemsWithUIBase {
   void ShowBetterThanStreakMatchesMsgAndButtons() { ShowStreak(betterThanStreakScoreMsg, Result::Matches); }
   void ShowBetterThanLastTimeMsgAndButtons() { ShowBetterThanLast(betterThanLastTimeMsg, Result::Time); }
   void ShowBetterThanLastScoreMsgAndButtons() { ShowBetterThanLast(betterThanLastScoreMsg, Result::Score); }
-  void ShowBetterThanLastMatchesMsgAndButtons() { ShowBetterThanLast(betterThanLastScoreMsg, Result::Matches); }
-  void ShowBetterThanLastNGamesTimeMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesTimeMsg, Result::Time); }
-  void ShowBetterThanLastNGamesScoreMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Score); }
-  void ShowBetterThanLastNGamesMatchesMsgAndButtons() { ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Matches); }
+  void ShowBetterThanLastMatchesMsgAndButtons() {
+    ShowBetterThanLast(betterThanLastScoreMsg, Result::Matches);
+  }
+  void ShowBetterThanLastNGamesTimeMsgAndButtons() {
+    ShowBetterThanLastNGames(betterThanLastNGamesTimeMsg, Result::Time);
+  }
+  void ShowBetterThanLastNGamesScoreMsgAndButtons() {
+    ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Score);
+  }
+  void ShowBetterThanLastNGamesMatchesMsgAndButtons() {
+    ShowBetterThanLastNGames(betterThanLastNGamesScoreMsg, Result::Matches);
+  }
   void ShowNOfNGamesTimeMsgAndButtons() { ShowNOfNGames(Result::Time); }
   void ShowNOfNGamesScoreMsgAndButtons() { ShowNOfNGames(Result::Score); }
   void ShowNOfNGamesMatchesMsgAndButtons() { ShowNOfNGames(Result::Matches); }

@@ -1,6 +1,8 @@
 #include "screens/velkos_game_data_view.h"
 
 #include <cstdint>
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "engine/ui/view.h"
@@ -54,8 +56,10 @@ constexpr ModeData kModes[] = {
     {&Meta::SetScrollViewData_SpRotateRight, &Names::SpRotateRight, &BestOf<&Records::SpRotateRight>},
     {&Meta::SetScrollViewData_SpRotateUpLeft, &Names::SpRotateUpLeft, &BestOf<&Records::SpRotateUpLeft>},
     {&Meta::SetScrollViewData_SpRotateUpRight, &Names::SpRotateUpRight, &BestOf<&Records::SpRotateUpRight>},
-    {&Meta::SetScrollViewData_SpRotateDownLeft, &Names::SpRotateDownLeft, &BestOf<&Records::SpRotateDownLeft>},
-    {&Meta::SetScrollViewData_SpRotateDownRight, &Names::SpRotateDownRight, &BestOf<&Records::SpRotateDownRight>},
+    {&Meta::SetScrollViewData_SpRotateDownLeft, &Names::SpRotateDownLeft,
+     &BestOf<&Records::SpRotateDownLeft>},
+    {&Meta::SetScrollViewData_SpRotateDownRight, &Names::SpRotateDownRight,
+     &BestOf<&Records::SpRotateDownRight>},
     {&Meta::SetScrollViewData_Sp1Minute, &Names::Sp1Minute, &BestOf<&Records::Sp1Minute>},
     {&Meta::SetScrollViewData_Sp2Minutes, &Names::Sp2Minutes, &BestOf<&Records::Sp2Minutes>},
     {&Meta::SetScrollViewData_Sp5Minutes, &Names::Sp5Minutes, &BestOf<&Records::Sp5Minutes>},
@@ -70,8 +74,8 @@ static_assert(std::size(kModes) == std::size_t(RecordedMode::CoOpClassic) + 1);
 bool OnEndScreen() { return VelkosGame::Instance->IsGameOver(); }
 
 void Place(RectTransform& area, const auto& layouts) {
-  Common::RectTransformUtils::ApplySettings(area,
-                                            OnEndScreen() ? layouts.EOGScreenMode : layouts.GameDataScreenMode);
+  Common::RectTransformUtils::ApplySettings(
+      area, OnEndScreen() ? layouts.EOGScreenMode : layouts.GameDataScreenMode);
 }
 
 void Place(VelkosGameDataView::RectTransformOrientationModeSettings& part) {
@@ -88,7 +92,8 @@ void ApplyRowStyle(const VelkosGameDataView::ItemPrefabPerOrientation& row, Meta
   for (Label* label : {row.numberText, row.timeValueText, row.scoreValueText}) {
     label->Style.Size = row.fontSizeMax;
   }
-  for (Label* label : list.contentRect->Owner().GetAllInChildren<Label>()) label->Style.Size = row.fontSizeMax;
+  for (Label* label : list.contentRect->Owner().GetAllInChildren<Label>())
+    label->Style.Size = row.fontSizeMax;
 }
 
 }  // namespace
@@ -102,7 +107,8 @@ void VelkosGameDataView::Show(RecordedMode mode) {
   (meta.*data.BuildRows)();
   previousGames.header.ForEach([&](const HeaderPerOrientation& header) {
     header.gameModeText->SetText(ui.modeNames.*data.Name);
-    if (best.Score) header.orderByScoreText->SetText(best.Time ? ui.pointTypes.points : ui.pointTypes.matches);
+    if (best.Score)
+      header.orderByScoreText->SetText(best.Time ? ui.pointTypes.points : ui.pointTypes.matches);
   });
   SetColumns(best.Time.has_value(), best.Score.has_value());
   Order_PreviousGames_By_Played();
@@ -111,7 +117,8 @@ void VelkosGameDataView::Show(RecordedMode mode) {
   SetActive(recordTimeDisplay, best.Time.has_value());
   SetActive(recordScoreDisplay, best.Score.has_value());
   if (best.Time) {
-    const std::string time = *best.Time > 0 ? VelkosGame::ReturnFormattedTimePlayed(*best.Time) : VelkosGame::DEFAULT_RECORD_TIME_STRING;
+    const std::string time = *best.Time > 0 ? VelkosGame::ReturnFormattedTimePlayed(*best.Time)
+                                            : VelkosGame::DEFAULT_RECORD_TIME_STRING;
     ShowDisplay(recordTimeDisplay, displayRow1, time, VelkosUI::RECORD_TIME);
   }
   if (best.Score) {
@@ -161,15 +168,21 @@ void VelkosGameDataView::ShowDisplay(ValueDisplay& display, const DisplayRowSett
 }
 
 void VelkosGameDataView::Hide_All_UIViews() {
-  for (std::string_view view : {VelkosUI::PREVIOUS_GAMES, PreviousGames::GO_TO_THIS_GAME, VelkosUI::RECORD_TIME,
-                                VelkosUI::RECORD_SCORE, VelkosUI::TOTAL_MATCHES}) {
+  for (std::string_view view : {VelkosUI::PREVIOUS_GAMES, PreviousGames::GO_TO_THIS_GAME,
+                                VelkosUI::RECORD_TIME, VelkosUI::RECORD_SCORE, VelkosUI::TOTAL_MATCHES}) {
     View::Hide(kCategory, view);
   }
 }
 
-void VelkosGameDataView::Order_PreviousGames_By_Played() { SetEntries(Meta::Instance->ScrollViewEntries_Played()); }
-void VelkosGameDataView::Order_PreviousGames_By_Time() { SetEntries(Meta::Instance->ScrollViewEntries_Time()); }
-void VelkosGameDataView::Order_PreviousGames_By_Score() { SetEntries(Meta::Instance->ScrollViewEntries_Score()); }
+void VelkosGameDataView::Order_PreviousGames_By_Played() {
+  SetEntries(Meta::Instance->ScrollViewEntries_Played());
+}
+void VelkosGameDataView::Order_PreviousGames_By_Time() {
+  SetEntries(Meta::Instance->ScrollViewEntries_Time());
+}
+void VelkosGameDataView::Order_PreviousGames_By_Score() {
+  SetEntries(Meta::Instance->ScrollViewEntries_Score());
+}
 
 void VelkosGameDataView::SetEntries(const MetaGameDataScrollViewEntries& entries) {
   previousGames.gamesDataScrollView.ForEach([&](const auto& list) { list->SetEntries(entries); });

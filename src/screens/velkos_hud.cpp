@@ -74,7 +74,9 @@ void VelkosHUD::ShowDisplaysIfWanted(void (VelkosHUD::*show)()) {
   }
 }
 
-void VelkosHUD::Show_SpClassic_Displays() { ShowViews({kSpPlaytime, kSpRecordPlaytime, kSpScoresAndMultiplier}); }
+void VelkosHUD::Show_SpClassic_Displays() {
+  ShowViews({kSpPlaytime, kSpRecordPlaytime, kSpScoresAndMultiplier});
+}
 void VelkosHUD::Show_SpTimed_Displays() { ShowViews({kSpTimed}); }
 void VelkosHUD::Show_SpMatches_Displays() { ShowViews({kSpPlaytime, kSpMatches, kSpRecordMtchPlaytime}); }
 void VelkosHUD::Show_CoOp_HUD_Displays() { ShowViews({kCoOpTimers}); }
@@ -89,8 +91,8 @@ void VelkosHUD::Hide_All_Buttons() {
 }
 
 void VelkosHUD::Hide_All_Displays() {
-  HideViews({kSpPlaytime, kSpRecordPlaytime, kSpScoresAndMultiplier, kSpTimed, kSpMatches, kSpRecordMtchPlaytime,
-             kCoOpTimers, kVsTimers});
+  HideViews({kSpPlaytime, kSpRecordPlaytime, kSpScoresAndMultiplier, kSpTimed, kSpMatches,
+             kSpRecordMtchPlaytime, kCoOpTimers, kVsTimers});
 }
 
 void VelkosHUD::Hide() {

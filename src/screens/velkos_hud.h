@@ -80,7 +80,9 @@ class VelkosHUD final : public Common::SystemsWithUIBase {
   void SetCoOpCurrentScoreValTexts(Value t) { CoOp.CurrentScoreVal.SetText(t); }
   void SetVersusPlayer1ScoreValTexts(Value t) { Versus.Player1ScoreVal.SetText(t); }
   void SetVersusPlayer2ScoreValTexts(Value t) { Versus.Player2ScoreVal.SetText(t); }
-  void SetSingleplayerCurrentMultiplierValTexts(Value t) { SinglePlayer.CurrentMultiplierVal.SetText(t + "x"); }
+  void SetSingleplayerCurrentMultiplierValTexts(Value t) {
+    SinglePlayer.CurrentMultiplierVal.SetText(t + "x");
+  }
   void SetCoOpCurrentMultiplierValTexts(Value t) { CoOp.CurrentMultiplierVal.SetText(t + "x"); }
 
   // A family's buttons and, unless the player turned the timers off, its displays.

@@ -66,7 +66,8 @@ void BuildFinishingTools(Node column, View& page, VelkosDevMode& dev) {
   };
   const auto games = [](int count) {
     return Text::Composed([count] {
-      return LocalizedStringUtils::LocalizedStringWithVal(Term{"dev.finishGames"}, std::to_string(count), "#");
+      return LocalizedStringUtils::LocalizedStringWithVal(Term{"dev.finishGames"}, std::to_string(count),
+                                                          "#");
     });
   };
   add(column.Primary(Term{"dev.finishGame"}, "flag"), &VelkosDevMode::FinishGame);

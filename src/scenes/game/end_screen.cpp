@@ -74,7 +74,9 @@ void BuildButtons(Node page, VelkosEOGScreen& screen) {
   constexpr float kHeight = 3 * Style::kButtonHeight + 2 * Style::kGap;
   Node block = page.Group("Buttons");
   if (page.IsPortrait()) {
-    block.Anchors({0, 0}, {1, 0}).Inset(kEdge, -kHeight - Style::kMargin, kEdge, Style::kMargin).MaxWidth(640);
+    block.Anchors({0, 0}, {1, 0})
+        .Inset(kEdge, -kHeight - Style::kMargin, kEdge, Style::kMargin)
+        .MaxWidth(640);
   } else {
     block = block.Assign(screen.landscapeButtons).Group().Size(Style::kMenuWidth, kHeight).At(Style::kMiddle);
   }

@@ -16,7 +16,7 @@ namespace {
 using DataView = VelkosGameDataView;
 
 constexpr std::string_view kCategory = VelkosUI::VELKOS_GAME_DATA_VIEW;
-constexpr float kEdge = 24;         // In portrait.
+constexpr float kEdge = 24;          // In portrait.
 constexpr float kScreenWidth = 720;  // Of the game-data screen in landscape.
 constexpr float kTileHeight = 72;
 constexpr float kRowHeight = 50;
@@ -33,12 +33,12 @@ class ModeBrowser final : public Component {
 
  private:
   static constexpr void (DataView::*kModes[])() = {
-      &DataView::Show_SpClassic, &DataView::Show_SpCubeAttack, &DataView::Show_SpStationary,
-      &DataView::Show_SpRotateUp, &DataView::Show_SpRotateDown, &DataView::Show_SpRotateLeft,
-      &DataView::Show_SpRotateRight, &DataView::Show_SpRotateUpLeft, &DataView::Show_SpRotateUpRight,
+      &DataView::Show_SpClassic,        &DataView::Show_SpCubeAttack,      &DataView::Show_SpStationary,
+      &DataView::Show_SpRotateUp,       &DataView::Show_SpRotateDown,      &DataView::Show_SpRotateLeft,
+      &DataView::Show_SpRotateRight,    &DataView::Show_SpRotateUpLeft,    &DataView::Show_SpRotateUpRight,
       &DataView::Show_SpRotateDownLeft, &DataView::Show_SpRotateDownRight, &DataView::Show_Sp1Minute,
-      &DataView::Show_Sp2Minutes, &DataView::Show_Sp5Minutes, &DataView::Show_Sp10Minutes,
-      &DataView::Show_Sp20Matches, &DataView::Show_Sp50Matches, &DataView::Show_Sp100Matches,
+      &DataView::Show_Sp2Minutes,       &DataView::Show_Sp5Minutes,        &DataView::Show_Sp10Minutes,
+      &DataView::Show_Sp20Matches,      &DataView::Show_Sp50Matches,       &DataView::Show_Sp100Matches,
       &DataView::Show_CoOpClassic};
   static constexpr int kCount = int(std::size(kModes));
 

@@ -74,8 +74,10 @@ void BuildSinglePlayer(Node ui, VelkosHUD& hud) {
     if (page.IsPortrait()) button.Assign(values.PortraitSpResetCam);
   });
 
-  AddView(ui, VelkosHUD::kSpPlaytime, [&](Node page) { Value(page, Side::Left, "hud.time", values.CurrentPlayTimeVal); });
-  AddView(ui, VelkosHUD::kSpRecordPlaytime, [&](Node page) { Best(page, Side::Left, values.RecordPlayTimeVal); });
+  AddView(ui, VelkosHUD::kSpPlaytime,
+          [&](Node page) { Value(page, Side::Left, "hud.time", values.CurrentPlayTimeVal); });
+  AddView(ui, VelkosHUD::kSpRecordPlaytime,
+          [&](Node page) { Best(page, Side::Left, values.RecordPlayTimeVal); });
   AddView(ui, VelkosHUD::kSpScoresAndMultiplier, [&](Node page) {
     Value(page, Side::Right, "hud.score", values.CurrentScoreVal);
     Best(page, Side::Right, values.RecordScoreVal);
@@ -88,7 +90,8 @@ void BuildSinglePlayer(Node ui, VelkosHUD& hud) {
   });
   AddView(ui, VelkosHUD::kSpMatches,
           [&](Node page) { Value(page, Side::Right, "hud.matchesLeft", values.MatchesRemainingVal); });
-  AddView(ui, VelkosHUD::kSpRecordMtchPlaytime, [&](Node page) { Best(page, Side::Left, values.RecordMtchPlayTimeVal); });
+  AddView(ui, VelkosHUD::kSpRecordMtchPlaytime,
+          [&](Node page) { Best(page, Side::Left, values.RecordMtchPlayTimeVal); });
 }
 
 template <class Kind>
@@ -185,8 +188,10 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
 
   const RectTransformWithPortraitLandscapeSettings place{
       .rectTransform = table,
-      .portraitSettings{.left = -230, .right = -230, .top = -56, .bottom = -296, .anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}},
-      .landscapeSettings{.left = 24, .right = -324, .top = -24, .bottom = -224, .anchorMin{0, 1}, .anchorMax{0, 1}}};
+      .portraitSettings{
+          .left = -230, .right = -230, .top = -56, .bottom = -296, .anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}},
+      .landscapeSettings{
+          .left = 24, .right = -324, .top = -24, .bottom = -224, .anchorMin{0, 1}, .anchorMax{0, 1}}};
   const auto follow = [place](UiOrientation orientation) {
     orientation == UiOrientation::Landscape ? place.SetToLandscapeSettings() : place.SetToPortraitSettings();
   };
