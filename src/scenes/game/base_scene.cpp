@@ -1,6 +1,10 @@
 #include "scenes/game/base_scene.h"
 
 #include "achievements/velkos_achievements_system.h"
+#include "scenes/game/developer.h"
+#include "scenes/game/end_screen.h"
+#include "scenes/game/game_data.h"
+#include "scenes/game/hud.h"
 #include "scenes/game/records.h"
 #include "scenes/game/world.h"
 #include "scenes/kit/node.h"
@@ -10,15 +14,21 @@ namespace Brevmoor::Velkos {
 // Components are created in the order in which they are added, and later views stand in front.
 void BuildBaseScene(Engine::Object& scene) {
   Engine::Object& systems = scene.AddChild("Systems");
-  [[maybe_unused]] const Common::Node ui = Common::Node::Canvas(scene, "GameCanvas", 100);
+  const Common::Node ui = Common::Node::Canvas(scene, "GameCanvas", 100);
 
-  // The head-up display comes before the world.
-
+  BuildHud(systems, ui);
   BuildWorld(systems);
   BuildRecords(systems);
   systems.AddChild("VelkosAchievementsSystem").Add<VelkosAchievementsSystem>();
 
-  // Then the veil with the menus, the end screen, the game data, the in-app screens, the developer button.
+  // Then the veil with the menus.
+
+  BuildEndScreen(systems, ui);
+  BuildGameData(systems, ui);
+
+  // Then the in-app screens.
+
+  BuildDeveloper(systems, ui);
 }
 
 }  // namespace Brevmoor::Velkos
