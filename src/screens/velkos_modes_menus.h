@@ -18,7 +18,7 @@ class VelkosModesMenu : public Common::SystemsWithUIBase {
 
   void OpenIfOK(VelkosModesMenu& next);
   void StartIfOK(void (VelkosUI::*start)());
-  void GoUpTo(VelkosModesMenu& parent);
+  void GoTo(VelkosModesMenu& other);
 
  private:
   std::string_view view_;
@@ -51,7 +51,7 @@ class VelkosModesSingleplayerMenu final : public VelkosModesMenu {
   void Do_AutoRotateModesButton_PressIfOK();
   void Do_TimedModesButton_PressIfOK();
   void Do_MatchesModesButton_PressIfOK();
-  void Go_Back() override { GoUpTo(*VelkosModesAllMenu::Instance); }
+  void Go_Back() override { GoTo(*VelkosModesAllMenu::Instance); }
 
  private:
   void OnCreate() override { Instance = this; }
@@ -71,7 +71,7 @@ class VelkosModesARMenu final : public VelkosModesMenu {
   void Do_DownRightModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoDownRightButtonPress); }
   void Do_LeftModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoLeftButtonPress); }
   void Do_RightModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoRightButtonPress); }
-  void Go_Back() override { GoUpTo(*VelkosModesSingleplayerMenu::Instance); }
+  void Go_Back() override { GoTo(*VelkosModesSingleplayerMenu::Instance); }
 
  private:
   void OnCreate() override { Instance = this; }
@@ -87,7 +87,7 @@ class VelkosModesTimedMenu final : public VelkosModesMenu {
   void Do_2MinutesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoTwoMinutesModeButtonPress); }
   void Do_5MinutesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoFiveMinutesModeButtonPress); }
   void Do_10MinutesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoTenMinutesModeButtonPress); }
-  void Go_Back() override { GoUpTo(*VelkosModesSingleplayerMenu::Instance); }
+  void Go_Back() override { GoTo(*VelkosModesSingleplayerMenu::Instance); }
 
  private:
   void OnCreate() override { Instance = this; }
@@ -102,7 +102,7 @@ class VelkosModesMatchesMenu final : public VelkosModesMenu {
   void Do_20MatchesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoTwentyMatchesModeButtonPress); }
   void Do_50MatchesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoFiftyMatchesModeButtonPress); }
   void Do_100MatchesModeButton_PressIfOK() { StartIfOK(&VelkosUI::DoOneHundredMatchesModeButtonPress); }
-  void Go_Back() override { GoUpTo(*VelkosModesSingleplayerMenu::Instance); }
+  void Go_Back() override { GoTo(*VelkosModesSingleplayerMenu::Instance); }
 
  private:
   void OnCreate() override { Instance = this; }

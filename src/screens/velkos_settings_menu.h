@@ -29,6 +29,10 @@ class VelkosSettingsMenu final : public Common::SystemsWithUIBase {
   Engine::Term alwaysPlayCubeSound, onlyPlayCubeSoundOnMatch;
   Engine::Term leaderboardsOn, leaderboardsOff;
 
+  // During a two-player game the screen cannot turn, so a note shows the choice instead.
+  Common::PortraitLandscapeTextsList orientationAfterGameText;
+  Engine::Term portraitAfterGame, landscapeAfterGame;
+
   // Opens the screen.
   void SettingButtonPressCommon();
   void Show_Default_UIViews();
@@ -62,9 +66,12 @@ class VelkosSettingsMenu final : public Common::SystemsWithUIBase {
  private:
   void OnCreate() override { Instance = this; }
   void Hide_All_UIViews();
+  void Close();
   void OpenSubPageIfOK(std::string_view page);
   void ChangeOptionIfOK(void (*change)());
   void WriteOptionLabels();
+
+  double nextSampleTime_ = 0;  // When the sound slider may sound again.
 };
 
 }  // namespace Brevmoor::Velkos

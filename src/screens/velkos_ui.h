@@ -133,9 +133,9 @@ class VelkosUI final : public Engine::Component {
   void OpenPrivacyPolicy();
   void RequestRating();
 
-  void TweetRecordTimeButtonPressed() { Start(Share()); }
-  void TweetRecordScoreButtonPressed() { Start(Share()); }
-  void TweetWonButtonPressed() { Start(Share()); }
+  void TweetRecordTimeButtonPressed() { Share(); }
+  void TweetRecordScoreButtonPressed() { Share(); }
+  void TweetWonButtonPressed() { Share(); }
   void StartDoShareScreenShot() { Start(ShareScreenShot()); }
   void StartDoShareScreenShotAction() { StartDoShareScreenShot(); }
 
@@ -155,7 +155,7 @@ class VelkosUI final : public Engine::Component {
   void TurnOnUISound(bool save);
   void TurnOffUISound(bool save);
 
-  Engine::Routine Share();
+  void Share();
   Engine::Routine ShareScreenShot();
 
   bool wasShown = false;  // Whether the interface-sound toggles have been brought in line with the setting.
