@@ -158,7 +158,7 @@ void VelkosSettingsMenu::Do_OnlyPlayCubeSoundOnMatchButton_Press() {
 }
 
 void VelkosSettingsMenu::Do_LeaderboardsOnOffButton_Press() {
-  ChangeOptionIfOK([] { LeaderboardsManager::Instance->ToggleLeaderboards(); });
+  ChangeOptionIfOK([] { LeaderboardsManager::ToggleLeaderboards(); });
 }
 
 void VelkosSettingsMenu::Do_ResetLocalAchievementsButton_Press() {

@@ -27,6 +27,15 @@ class GivesWayToVeil final : public Component {
   }
 };
 
+// Two players' input is split at the middle of the window, wherever that is now.
+class RemeasuresOnResize final : public Component {
+  void OnFrame() override {
+    if (std::exchange(size_, Screen::Size()) != Screen::Size()) VelkosUI::Reset();
+  }
+
+  Vec2 size_{0};
+};
+
 VelkosLocalizedModeNames ModeNames() {
   return {.SpClassic{"mode.SpClassic"},
           .SpCubeAttack{"mode.SpCubeAttack"},
@@ -57,6 +66,7 @@ VelkosUI& BuildController(Object& systems) {
   controller.pointTypes = {.points{"menu.points"}, .matches{"menu.matches"}};
   controller.tosUrlSO = Deployment::Get().Links.Terms;
   controller.privacyPolicyUrlSO = Deployment::Get().Links.Privacy;
+  object.Add<RemeasuresOnResize>();
 
   auto& popups = object.Add<PopUpsSystem>();
   controller.shareFailed.Add(popups, [&popups] {

@@ -1,5 +1,6 @@
 #include "engine/services/deployment.h"
 #include "engine/ui/view.h"
+#include "framework/current_content.h"
 #include "scenes/content.h"
 #include "scenes/game/menus/pages.h"
 #include "screens/velkos_main_menu.h"
@@ -53,6 +54,9 @@ void BuildMainMenu(Object& systems, Node ui, VelkosUI& controller) {
   auto& menu = systems.AddChild("MainMenu").Add<Menu>();
   menu.LikeURL = Deployment::Get().Links.Like;
   auto& copyright = systems.AddChild("CopyrightNotice").Add<SharedCopyrightNoticeSystem>();
+  LoadedContent().Changed().Add(copyright, [&copyright](const auto& content) {
+    copyright.SetNotice(CurrentContent::Name(), content->Notice);
+  });
 
   Node view = ui.View(AppUI::SHARED, VelkosUI::GAME_MAIN, [&](Node page) {
     if (page.IsPortrait()) {

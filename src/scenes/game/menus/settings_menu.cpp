@@ -33,7 +33,7 @@ void Option(Node column, const char* icon, PortraitLandscapeTextsList& caption, 
 
 void FirstPage(Node page, Menu& menu) {
   Node column = UnderBar(page);
-  Node music = column.Slider(Term{"settings.music"}, "music_note", 0, 1).Into(menu.musicVolumeSlider);
+  Node music = column.Slider(Term{"shell.music"}, "music_note", 0, 1).Into(menu.musicVolumeSlider);
   music.As<Slider>().Changed.Add(menu, &Menu::SetMusicVolume);
   Node sound = column.Slider(Term{"settings.sound"}, "volume_up", 0, 1).Into(menu.soundFXVolumeSlider);
   sound.As<Slider>().Changed.Add(menu, &Menu::SetSoundFXVolume);
