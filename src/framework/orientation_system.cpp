@@ -110,6 +110,11 @@ void OrientationSystem::DoOrientationToggle() {
   SettingsUtils::SetInt(SELECTED_ORIENTATION_PREF, int(SelectedSwitchMode));
 }
 
+void OrientationSystem::ToggleSelectedSwitchMode() {
+  SelectedSwitchMode = Other(SelectedSwitchMode);
+  SettingsUtils::SetInt(SELECTED_ORIENTATION_PREF, int(SelectedSwitchMode));
+}
+
 void OrientationSystem::SetUiOrientation(UiOrientation orientation) {
   currentUiOrientation = orientation;
   OrientationDetector::Get().Set(orientation);

@@ -56,6 +56,8 @@ class OrientationSystem final : public SystemsWith3ButtonPopups {
   void SetModeToPortraitAndLandscape() { CurrentSwitchMode = SwitchMode::PortraitAndLandscape; }
   void ToggleOrientation();
   void DoOrientationToggle();
+  // Changes and stores the choice alone; SwitchBackToSelectedSwitchMode() brings it into force.
+  void ToggleSelectedSwitchMode();
 
   bool IsInLockdown() const { return !notInLockdown; }
   bool NotInLockdown() const { return notInLockdown; }

@@ -23,7 +23,8 @@ void VelkosControlsMenu::Show_Mobile_Controls_With_Back_Button() { Show(VelkosUI
 void VelkosControlsMenu::Show_PC_Controls_With_Back_Button() { Show(VelkosUI::BACK, VelkosUI::PC); }
 
 void VelkosControlsMenu::Show(std::string_view button, std::string_view device) {
-  for (std::string_view name : {button, VelkosUI::SHARED, device}) View::Show(VelkosUI::VELKOS_CONTROLS, name);
+  for (std::string_view name : {button, VelkosUI::SHARED, device})
+    View::Show(VelkosUI::VELKOS_CONTROLS, name);
   inputSensitivitySlider.ForEach(
       [](Slider& slider) { slider.SetValue(VelkosUI::Instance->MouseSensitivity_Slider); });
   ToggleShowControlsAtGameStartButtonText();
@@ -75,8 +76,8 @@ void VelkosControlsMenu::ToggleShowControlsAtGameStartButtonText() {
 void VelkosControlsMenu::Do_ScrollToZoomButton_Press() {
   IfNotLockedDownDontLockdownAndDo([this] {
     if (!scrollUpDownToZoomOutBtnTxt) return;
-    scrollUpDownToZoomOutBtnTxt->SetText(VelkosGame::Instance->ScrollDownToZoomOut ? "Scroll up to zoom out"
-                                                                                   : "Scroll down to zoom out");
+    scrollUpDownToZoomOutBtnTxt->SetText(
+        VelkosGame::Instance->ScrollDownToZoomOut ? "Scroll up to zoom out" : "Scroll down to zoom out");
   });
 }
 

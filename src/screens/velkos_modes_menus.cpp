@@ -37,10 +37,16 @@ void VelkosModesAllMenu::Go_Back() {
   VelkosMainMenu::Instance->Show_All_UIViews();
 }
 
-void VelkosModesSingleplayerMenu::Do_AutoRotateModesButton_PressIfOK() { OpenIfOK(*VelkosModesARMenu::Instance); }
+void VelkosModesSingleplayerMenu::Do_AutoRotateModesButton_PressIfOK() {
+  OpenIfOK(*VelkosModesARMenu::Instance);
+}
 
-void VelkosModesSingleplayerMenu::Do_TimedModesButton_PressIfOK() { OpenIfOK(*VelkosModesTimedMenu::Instance); }
+void VelkosModesSingleplayerMenu::Do_TimedModesButton_PressIfOK() {
+  OpenIfOK(*VelkosModesTimedMenu::Instance);
+}
 
-void VelkosModesSingleplayerMenu::Do_MatchesModesButton_PressIfOK() { OpenIfOK(*VelkosModesMatchesMenu::Instance); }
+void VelkosModesSingleplayerMenu::Do_MatchesModesButton_PressIfOK() {
+  OpenIfOK(*VelkosModesMatchesMenu::Instance);
+}
 
 }  // namespace Brevmoor::Velkos

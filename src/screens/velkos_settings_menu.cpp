@@ -20,6 +20,7 @@ namespace Brevmoor::Velkos {
 
 using namespace Engine;
 using namespace Common;
+using VelkosPlus::LeaderboardsManager;
 
 namespace {
 
@@ -197,7 +198,8 @@ void VelkosSettingsMenu::WriteOptionLabels() {
   onlyPlayCubeSoundOnMatchButtonText.SetText(audio.onlyPlaySoundsOnMatch ? alwaysPlayCubeSound
                                                                          : onlyPlayCubeSoundOnMatch);
 
-  leaderboardsOnOffButtonText.SetText(LeaderboardsManager::LoginToLeaderboards ? leaderboardsOff : leaderboardsOn);
+  leaderboardsOnOffButtonText.SetText(LeaderboardsManager::LoginToLeaderboards ? leaderboardsOff
+                                                                               : leaderboardsOn);
 }
 
 }  // namespace Brevmoor::Velkos

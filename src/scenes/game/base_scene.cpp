@@ -5,6 +5,7 @@
 #include "scenes/game/end_screen.h"
 #include "scenes/game/game_data.h"
 #include "scenes/game/hud.h"
+#include "scenes/game/menus.h"
 #include "scenes/game/records.h"
 #include "scenes/game/world.h"
 #include "scenes/kit/node.h"
@@ -16,13 +17,13 @@ void BuildBaseScene(Engine::Object& scene) {
   Engine::Object& systems = scene.AddChild("Systems");
   const Common::Node ui = Common::Node::Canvas(scene, "GameCanvas", 100);
 
-  BuildHud(systems, ui);
+  const Common::Node hud = ui.Group("HUD");
+  BuildHud(systems, hud);
   BuildWorld(systems);
   BuildRecords(systems);
   systems.AddChild("VelkosAchievementsSystem").Add<VelkosAchievementsSystem>();
 
-  // Then the veil with the menus.
-
+  BuildMenus(systems, ui, hud);
   BuildEndScreen(systems, ui);
   BuildGameData(systems, ui);
 

@@ -69,9 +69,8 @@ VelkosUI& BuildController(Object& systems) {
   object.Add<RemeasuresOnResize>();
 
   auto& popups = object.Add<PopUpsSystem>();
-  controller.shareFailed.Add(popups, [&popups] {
-    popups.Show1ButtonPopup(Term{"menu.shareFailed"}, Term{"common.ok"});
-  });
+  controller.shareFailed.Add(
+      popups, [&popups] { popups.Show1ButtonPopup(Term{"menu.shareFailed"}, Term{"common.ok"}); });
   return controller;
 }
 

@@ -19,16 +19,11 @@ struct Credit {
 };
 
 constexpr Credit kLibraries[] = {
-    {"SDL 2, SDL_mixer", "zlib"},
-    {"GLM", "MIT"},
-    {"Pango", "LGPL 2"},
-    {"Cairo", "LGPL 2.1 / MPL 1.1"},
-    {"SQLite", "Public Domain"},
-    {"libcurl", "curl"},
-    {"OpenSSL", "Apache 2.0"},
-    {"RE2", "BSD 3-Clause"},
-    {"nlohmann/json", "MIT"},
-    {"fmt", "MIT"},
+    {"SDL 2, SDL_mixer", "zlib"}, {"GLM", "MIT"},
+    {"Pango", "LGPL 2"},          {"Cairo", "LGPL 2.1 / MPL 1.1"},
+    {"SQLite", "Public Domain"},  {"libcurl", "curl"},
+    {"OpenSSL", "Apache 2.0"},    {"RE2", "BSD 3-Clause"},
+    {"nlohmann/json", "MIT"},     {"fmt", "MIT"},
     {"Dear ImGui", "MIT"},
 };
 constexpr Credit kFonts[] = {
