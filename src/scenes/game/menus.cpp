@@ -63,7 +63,7 @@ VelkosUI& BuildController(Object& systems) {
   Object& object = systems.AddChild("VelkosUI");
   auto& controller = object.Add<VelkosUI>();
   controller.modeNames = ModeNames();
-  controller.pointTypes = {.points{"menu.points"}, .matches{"menu.matches"}};
+  controller.pointTypes = {.points{"end.points"}, .matches{"end.matches"}};
   controller.tosUrlSO = Deployment::Get().Links.Terms;
   controller.privacyPolicyUrlSO = Deployment::Get().Links.Privacy;
   object.Add<RemeasuresOnResize>();
