@@ -24,6 +24,13 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void SetToggle(std::string_view key, bool value);
 
+// For an option that is kept in a field: declares it and answers its value; inverts it and stores it.
+inline bool LoadToggle(std::string_view key, bool fallback) {
+  InitToggle(key, fallback);
+  return GetToggle(key);
+}
+inline void FlipToggle(std::string_view key, bool& option) { SetToggle(key, option = !option); }
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void ClearAllSettings();

@@ -50,6 +50,7 @@ class VelkosCubeBase : public Engine::Component {
   void TapInVersus(int playerNum);
   void Vanish(bool playCubeSound);
   void Reappear(bool withSound);
+  bool ShouldPulse() const;
   void Pulse(float clock);
 
  private:
@@ -71,7 +72,6 @@ class VelkosCubeBase : public Engine::Component {
   Suit cubeSuit;
   int cubeVal;
   int cubeNum = -1;
-  float currentScale = 0;
   float timer = 0;  // Seconds of growth.
   bool isSelected = false;
   Engine::RoutineId appearance_ = 0;

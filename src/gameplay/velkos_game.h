@@ -145,11 +145,14 @@ class VelkosGame final : public Engine::Component {
   // Fills the block at once; CubesSetupFinished follows when the camera has spun around it.
   void SetUpCubes(bool spinCamera);
   void SpawnCube(int cubeTypeToSpawn, float turnOnDelay, bool playSpawnSound);
+  // Empties the frontier and forgets which slots have been in it.
+  void ResetFrontier();
   // One random pair, somewhere in the frontier.
   void SpawnCubes();
   // Moves the frontier past a slot that has just been filled.
   void ProcessAddingToTestableSlots(int slot);
   void DeleteSpawedCubes(bool playCubeSound);
+  void RemoveCubes(bool playCubeSound, bool spawnParticles);
 
   // Players are numbered 1 and 2.
   Selection SelectionOf(int playerNum);
@@ -158,7 +161,7 @@ class VelkosGame final : public Engine::Component {
   void SelectCube_CoOp(int slot, int playerNum) { Select(slot, playerNum); }
   void SelectCube_Versus(int slot, int playerNum) { Select(slot, playerNum); }
   // After a second selection that made no match, only that one stays.
-  void DeselectSelectedCubes_SinglePlayer(bool cubesAreSame) { KeepSecondSelection(cubesAreSame, 1); }
+  void DeselectSelectedCubes_SinglePlayer(bool cubesAreSame);
   void DeselectSelectedCubes_CoOp(bool cubesAreSame, int playerNum);
   void DeselectSelectedCubes_Versus(bool cubesAreSame, int playerNum);
 
@@ -167,6 +170,7 @@ class VelkosGame final : public Engine::Component {
   void GivePoints_Versus_Player1();
   void GivePoints_Versus_Player2();
   void OpenComboWindow(float seconds) { MultiplierTimer = MultiplierDownTimer = seconds; }
+  void CloseComboWindow() { OpenComboWindow(0); }
   // Raises the multiplier if a combo is running, and tells whether it did.
   bool ContinueCombo();
   void ProcessMultiplier_SinglePlayer();
@@ -202,7 +206,7 @@ class VelkosGame final : public Engine::Component {
 
   void SetModeToNotInGame() { currentGameState = GameState::NotInGame; }
   void Select(int slot, int playerNum);
-  void KeepSecondSelection(bool cubesAreSame, int playerNum);
+  void KeepSecondSelection(bool unmarkFirst, int playerNum);
   bool DecayMultiplier();
 
   Engine::Routine SetupCubes(bool spinCamera);

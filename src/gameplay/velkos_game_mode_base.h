@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "gameplay/velkos_game.h"
 
@@ -9,6 +11,7 @@ class OffAxisProjectionCameraBase;
 
 namespace Brevmoor::Velkos {
 
+class VelkosEOGScreen;
 struct ModeDescriptor;
 
 // A way to play. Activating its object sets a game up, and it runs until its object is deactivated.
@@ -43,12 +46,14 @@ class VelkosGameModeBase : public Engine::Component {
  protected:
   explicit VelkosGameModeBase(const ModeDescriptor& descriptor) : mode(descriptor) {}
 
+  static VelkosGame& Game() { return *VelkosGame::Instance; }
+
   // Setting up. Activate() runs each time the object becomes active, and for each new game.
   virtual void Activate();
-  // Unless a mode says otherwise: PrepareSetup(), a full block, OnBlockPlaced(), the spin, OnSetupDone().
+  void StartSetup();
+  // Unless a mode says otherwise: PrepareSetup(), a full block with its spin, OnSetupDone().
   virtual Engine::Routine Setup();
   virtual void PrepareSetup();
-  virtual void OnBlockPlaced();
   virtual void OnSetupDone() { ShowControlsOrStartPlay(); }
   void AllSetupCommon();
   void FullCubesSetupCommon();
@@ -60,32 +65,37 @@ class VelkosGameModeBase : public Engine::Component {
   virtual void Show_HUD();
   virtual void Hide_HUD_Buttons();
   virtual void Set_HUD_Record_Displays();
+  std::string RecordTimeText() const;
+  std::string RecordScoreText() const;
 
   // Playing.
   void OnFrame() override;
   virtual void Play() = 0;
   static void RunSinglePlayerClock();
+  // One frame of a one-player game that has a multiplier: clock, input, decay and pair test.
+  void PlayWithCombos();
   virtual void HandleSinglePlayerInput();
   void HandleSinglePlayerInput_NoCamRot();
   void ProcessSinglePlayerSelectionInput(Engine::Vec2 position);
   virtual void ProcessSinglePlayerTwoCubesSelected();
   virtual void DoWhenMatched() {}
+  static bool IsTap(float travel, int tapCount);
   // The cube that the rig's camera shows at a screen point, if any.
   static VelkosCube* PickCube(const Common::OffAxisProjectionCameraBase& rig, Engine::Vec2 position);
   static void TurnRig(Common::OffAxisProjectionCameraBase& rig, Engine::Vec2 movement);
   // For a player who holds two selections.
-  static bool HoldsMatch(int playerNum);
-  static void RemoveMatch(int playerNum);
+  static bool IsMatch(VelkosGame::Selection selection);
+  static void RemoveMatch(VelkosGame::Selection selection);
 
   // Ending.
   void EOGEnteredCommon();
-  // Compares with the games before, then saves whichever records the mode keeps and this game broke.
-  void CompareAndSaveRecords() const;
-  void ListAndShowGame() const;
+  // The whole of a game over. The mode's own message is for a game that outdid none before it.
+  void FinishTimeAndScoreGame(void (VelkosEOGScreen::*ownMessage)());
+  // Compares the game with those before it, saves the records that it broke, lists it and shows the list.
+  void CheckAndRecordRecords() const;
   void AwardAndCountResult() const;
   static void ShowClassicTypeModeEOGMsg();
-  // Whether it showed a record or a better-than message; if not, the mode's own is due.
-  static bool ShowRecordOrBetterThanEOGMsg();
+  // Tells whether there was such a message to show.
   static bool ShowBetterThanTimeScoreEOGMsg();
   virtual void Over();
 
@@ -96,7 +106,14 @@ class VelkosGameModeBase : public Engine::Component {
   void OnFocus(bool focused) final;
 
   void HandleSinglePlayerMouseAndKeys();
+  void ContinuePress(Engine::Vec2 movement);
+  void EndPress(Engine::Vec2 position, int tapCount);
   void ProcessSinglePlayerRotationInput(float deltaX, float deltaY);
+  void CompareAndSaveRecords() const;
+  void ListAndShowGame() const;
+  static void ShowTimeAndScoreEOGMsg(void (VelkosEOGScreen::*ownMessage)());
+
+  Engine::RoutineId setUp_ = 0;
 };
 
 // Gives a concrete mode its Instance, which is set when the mode is first started.

@@ -24,8 +24,8 @@ class VelkosARModeBase : public VelkosGameModeBase {
   void OnSetupDone() override;
   void Play() override;
   void DoWhenMatched() override;
+  void HandleSinglePlayerInput() override { HandleSinglePlayerInput_NoCamRot(); }
   void RotateCubes() const;
-  void CheckAndRecordRecords() const;
   void SubmitScoresToCloud() const { AwardAndCountResult(); }
 
   Engine::Vec3 turn_;

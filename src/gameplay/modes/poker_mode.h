@@ -45,7 +45,8 @@ class VelkosSpPokerMode final : public ConcreteMode<VelkosSpPokerMode, VelkosGam
   void DeselectCubes();
 
  private:
-  void Activate() override { Start(Setup()); }
+  // The game is reported and listed only once its block stands.
+  void Activate() override { StartSetup(); }
   Engine::Routine Setup() override;
   void Play() override { HandleSinglePlayerInput(); }
   void OnDisable() override;

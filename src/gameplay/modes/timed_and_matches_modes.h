@@ -20,12 +20,12 @@ class VelkosTMModeBase : public VelkosGameModeBase {
   void Show_HUD() override;
   void Set_HUD_Record_Displays() override;
   void Play() override;
-  void DoWhenMatched() override;
+  void DoWhenMatched() override { ShowMatchesMade(); }
   void ShowTimeRemaining() const;
+  static void ShowMatchesMade();
   void Refill();
   void CheckForSwitchToPlayState();
   void Finish();
-  void CheckAndRecordRecords() const;
   void SubmitClearedCubesToCloud() const { AwardAndCountResult(); }
 
   const float duration;  // Seconds.
@@ -48,8 +48,8 @@ class VelkosMTCHModeBase : public VelkosGameModeBase {
   void Set_HUD_Record_Displays() override;
   void Play() override;
   void DoWhenMatched() override;
+  static void SetMatchesLeft(int matches);
   void Finish();
-  void CheckAndRecordRecords() const;
   void SubmitClearedCubesToCloud() const { AwardAndCountResult(); }
 
   const int numMatchesToMake;

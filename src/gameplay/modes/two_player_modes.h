@@ -10,6 +10,9 @@ namespace Brevmoor::Velkos {
 
 // Two players on one block, each with half of the screen and a camera of their own.
 class VelkosMpModeBase : public VelkosGameModeBase {
+ public:
+  static constexpr Engine::Vec3 kCameraPosition{0, 0, -12.5f};  // Of each camera in its rig.
+
  protected:
   using VelkosGameModeBase::VelkosGameModeBase;
 

@@ -4,7 +4,7 @@
 
 namespace Brevmoor::Velkos {
 
-// The background, the two camera rigs, and under `systems` the game state with its modes.
+// The background, the two camera rigs, and the game state with its block and modes.
 // The head-up display must already be among the systems: the game state writes to it at creation.
 void BuildWorld(Engine::Object& systems);
 
