@@ -9,6 +9,7 @@
 #include "scenes/game/records.h"
 #include "scenes/game/world.h"
 #include "scenes/kit/node.h"
+#include "scenes/plus/plus.h"
 
 namespace Brevmoor::Velkos {
 
@@ -26,9 +27,7 @@ void BuildBaseScene(Engine::Object& scene) {
   BuildMenus(systems, ui, hud);
   BuildEndScreen(systems, ui);
   BuildGameData(systems, ui);
-
-  // Then the in-app screens.
-
+  BuildPlus(systems, ui);
   BuildDeveloper(systems, ui);
 }
 
