@@ -36,12 +36,13 @@ class Runtime {
 
   // Tells whether a picture was drawn.
   bool RunFrame(float seconds, Drawing drawing);
-  // How long the loop may sleep, if no input comes, after a frame that drew nothing.
+  // How long the loop may sleep, if no input comes.
   float IdleSeconds() const;
 
  private:
   struct Services;
   std::unique_ptr<Services> services_;
+  int quietFrames_ = 0;  // In a row, with no input, no wait ending and no new picture.
 };
 
 }  // namespace Engine

@@ -28,6 +28,8 @@ class Scheduler : public Service<Scheduler> {
   double Now() const { return now_; }
   // How long nothing is due, at most `limit`.
   float SecondsUntilDue(float limit) const;
+  // Whether a routine or a delayed call ran in this frame.
+  bool WasStirred() const { return stirred_; }
   std::size_t WaitingCount() const { return tasks_.size(); }
 
   static void TellFocus(Object& root, bool focused);
@@ -78,6 +80,7 @@ class Scheduler : public Service<Scheduler> {
   double physicsTime_ = 0;
   float delta_ = 0;
   bool inPhysicsStep_ = false;
+  bool stirred_ = false;
 };
 
 }  // namespace Engine

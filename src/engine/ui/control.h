@@ -86,6 +86,7 @@ class Button final : public Selectable {
 
   // Sounds and acts as a click does.
   void Press();
+  bool OnKeyboard(const InputEvent& event) override;
 
  private:
   void OnClick() override { Press(); }

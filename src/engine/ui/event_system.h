@@ -47,8 +47,10 @@ class EventSystem : public Service<EventSystem> {
   std::map<int, Press> presses_;
   std::vector<Ref<Control>> hovered_;
   std::optional<Vec2> mouse_;
+  bool mouseMoved_ = false;
   Vec2 pointerPosition_{0};
   Ref<Selectable> selected_;
+  bool hasSelection_ = false;  // Stays true when the selected control is destroyed.
 };
 
 }  // namespace Engine

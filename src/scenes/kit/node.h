@@ -176,6 +176,8 @@ class Node {
  private:
   Node Child(std::string name) const;
   Node Stacked(std::string name, bool vertical, float gap) const;
+  bool IsStack(bool vertical) const;
+  bool IsInStack(bool vertical) const;
   Node Control(std::string name, Engine::Paint fill, float radius) const;
   Node Captioned(Engine::Text caption, std::string icon, Engine::Paint fill, Engine::Paint ink) const;
 
