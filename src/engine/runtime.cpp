@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/services/audio.h"
+#include "engine/services/game_service.h"
 #include "engine/services/http.h"
 #include "engine/services/localization.h"
 #include "engine/services/scenes.h"
@@ -59,6 +60,7 @@ struct Runtime::Services {
   Running<Storage> storage;
   Running<Screen> screen;
   Running<Audio> audio;
+  Running<GameService> gameService;
   Running<Scheduler> scheduler;
   Running<Input> input;
   Running<Localization> localization;

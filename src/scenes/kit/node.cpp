@@ -194,6 +194,11 @@ Node Node::Active(bool active) const {
   return *this;
 }
 
+Node Node::Clear() const {
+  while (!object_->Children().empty()) object_->Children().back()->Destroy();
+  return *this;
+}
+
 Node Node::Fill(Paint fill, float radius) const {
   Image& image = object_->Get<Image>() ? As<Image>() : object_->Add<Image>();
   image.Fill = fill;

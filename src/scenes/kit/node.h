@@ -137,6 +137,8 @@ class Node {
 
   Node Named(std::string name) const;
   Node Active(bool active) const;
+  // Destroys its children, for a part of a screen that is built again and again.
+  Node Clear() const;
   // Puts a box behind whatever this node holds, or changes the one that is there.
   Node Fill(Engine::Paint fill, float radius = Style::kRadius) const;
   // Keeps pointers and the back key from everything behind it.

@@ -6,6 +6,7 @@
 #include "framework/trigger_in_order_at_awake.h"
 #include "framework/volume_settings.h"
 #include "scenes/kit/overlays.h"
+#include "scenes/service/game_service.h"
 #include "scenes/shell/catalogue.h"
 #include "scenes/shell/shared_views.h"
 #include "shell/app_analytics.h"
@@ -54,6 +55,7 @@ void BuildFirstScene(Object& scene, std::string nextScene) {
   scene.AddChild("Backdrop").Add<Backdrop>(Backdrop::Style::Glow);
   BuildSharedViews(scene);
   BuildOverlays(scene);
+  BuildGameService(scene);
 
   Object& systems = scene.AddChild("Systems");
   auto& orientation = AddOrientation(systems, std::move(nextScene));
