@@ -62,7 +62,8 @@ void Devices(Node page, bool touch) {
 
 void Options(Node page, Menu& menu, VelkosUI& controller) {
   Node column = Put(page.Column(), &Places::Options);
-  Node slider = column.Slider(Term{"settings.sensitivity"}, "speed", 0, 2).Into(menu.inputSensitivitySlider);
+  Node panel = column.Panel().Padding(14, 11);
+  Node slider = panel.Slider(Term{"settings.sensitivity"}, "speed", 0, 2).Into(menu.inputSensitivitySlider);
   slider.As<Slider>().Changed.Add(controller, &VelkosUI::SetMouseSensitivity);
   column.Button({})
       .Calls(menu, &Menu::Do_ShowControlsAtGameStartButton_Press)

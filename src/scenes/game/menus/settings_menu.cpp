@@ -33,9 +33,10 @@ void Option(Node column, const char* icon, PortraitLandscapeTextsList& caption, 
 
 void FirstPage(Node page, Menu& menu) {
   Node column = UnderBar(page);
-  Node music = column.Slider(Term{"shell.music"}, "music_note", 0, 1).Into(menu.musicVolumeSlider);
+  Node volumes = column.Panel(8);
+  Node music = volumes.Slider(Term{"shell.music"}, "music_note", 0, 1).Into(menu.musicVolumeSlider);
   music.As<Slider>().Changed.Add(menu, &Menu::SetMusicVolume);
-  Node sound = column.Slider(Term{"settings.sound"}, "volume_up", 0, 1).Into(menu.soundFXVolumeSlider);
+  Node sound = volumes.Slider(Term{"settings.sound"}, "volume_up", 0, 1).Into(menu.soundFXVolumeSlider);
   sound.As<Slider>().Changed.Add(menu, &Menu::SetSoundFXVolume);
   column.Space(12);
   column.Button(Term{"settings.display"}, "palette").Calls(menu, &Menu::Do_DisplayUIOptionsButton_PressIfOK);
