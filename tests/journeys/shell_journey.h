@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "gameplay/velkos_game.h"
+#include "support/journey.h"
+
+namespace Brevmoor::Velkos {
+
+class ShellJourney : public Testing::Journey {
+ protected:
+  void Open(std::string_view content) {
+    Press(content);
+    ASSERT_TRUE(app->WaitUntil([this] { return app->CanPress("Play"); }));
+  }
+
+  // From the main menu into a classic game, as far as the first points.
+  void ScoreAMatch() {
+    StartMode({"Single Player", "Classic"});
+    const auto cubes = app->Cubes();
+    for (auto first = cubes.begin(); first != cubes.end(); ++first) {
+      const auto second = std::ranges::find(first + 1, cubes.end(), first->Type, &Drive::SeenCube::Type);
+      if (second == cubes.end()) continue;
+      app->Click(first->At);
+      app->Click(second->At);
+      break;
+    }
+    app->Wait(0.1f);
+    EXPECT_EQ(VelkosGame::Instance->Score, 10);
+  }
+
+  void StopAndLeave() {
+    Press("Pause");
+    Press("Stop");
+    Press("Switch Game");
+    WaitFor("Shared/ContentSelector");
+    app->Wait(2);
+  }
+};
+
+}  // namespace Brevmoor::Velkos

@@ -1,0 +1,105 @@
+#include "engine/core/scheduler.h"
+#include "engine/services/game_service.h"
+#include "framework/trigger_in_order_at_awake.h"
+#include "scenes/app.h"
+#include "scenes/content.h"
+#include "scenes/shell/catalogue.h"
+#include "shell/single_content_launcher.h"
+#include "shell_journey.h"
+
+namespace Brevmoor::Velkos {
+namespace {
+
+using namespace Engine;
+using namespace ::testing;
+
+TEST_F(ShellJourney, AFirstStartAsksItsQuestionsInOrderAndALaterOneAsksNone) {
+  Launch();
+  WaitFor("Popup/P_3Button_UniformButtons");
+  Press("Accept");
+  WaitFor("Popup/P_3Button");
+  Press("Terms of Use");
+  Press("Privacy Policy");
+  EXPECT_THAT(app->TakeOpened(), ElementsAre(EndsWith("legal/terms.html"), EndsWith("legal/privacy.html")));
+  Press("OK");
+  WaitFor("Popup/P_AgeAsk");
+  app->Type("30");
+  app->Key("Return");
+  WaitFor("Popup/P_1Button");
+  Press("OK");
+  WaitFor("Shared/ContentSelector");
+  EXPECT_TRUE(GameService::Get().IsSignedIn());
+
+  Launch();
+  EXPECT_TRUE(app->WaitUntil(
+      [this] {
+        EXPECT_THAT(app->Views(), Each(Not(StartsWith("Popup/"))));
+        return app->CanPress("Food");
+      },
+      3));
+  app->Press("Food");
+  EXPECT_TRUE(app->Shows("Shared/Loading"));
+}
+
+TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
+  Launch();
+  ReachSelector();
+  // The first visit makes what stays by design, such as the list's further items.
+  Open("Cards");
+  ScoreAMatch();
+  StopAndLeave();
+  app->Wait(10);
+  const std::size_t alive = Referable::AliveCount();
+  const std::size_t waiting = Scheduler::Get().WaitingCount();
+
+  for (const char* name : {"Tarnwick", "Animals", "Food", "Cards"}) {
+    SCOPED_TRACE(name);
+    Open(name);
+    EXPECT_EQ(LoadedContent().Value()->Name, name);
+    EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped(name)->Colors.Glow);
+    ScoreAMatch();
+    StopAndLeave();
+
+    EXPECT_THAT(app->Views(), ElementsAre("Shared/ContentSelector"));
+    EXPECT_EQ(Theme::Get().Current().Glow, Palette().Glow);
+    EXPECT_FALSE(VelkosGame::Instance);
+    EXPECT_FALSE(LoadedContent().Changed().HasListeners());
+    EXPECT_EQ(Referable::AliveCount(), alive);
+    EXPECT_EQ(Scheduler::Get().WaitingCount(), waiting);
+  }
+}
+
+TEST_F(ShellJourney, AChildIsNeverSignedInAndSeesNoServiceRows) {
+  for (int run = 0; run < 2; ++run) {
+    Launch();
+    ReachSelector(/*landscape=*/false, /*age=*/12);
+    Open("Tarnwick");
+    EXPECT_FALSE(Says("Achievements") || Says("Leaderboards"));
+    EXPECT_FALSE(GameService::Get().IsSignedIn());
+  }
+}
+
+void BuildSingleContentScene(Object& scene) {
+  auto& launcher = scene.AddChild("Launcher").Add<Common::SingleContentLauncher>();
+  launcher.appNameSO.Set("Food");
+  launcher._type = VelkosContentType();
+  scene.AddChild("StartUp").Add<Common::TriggerInOrderAtAwake>().actions.Add(
+      launcher, &Common::SingleContentLauncher::LoadContentScene);
+}
+
+TEST_F(ShellJourney, ASingleContentAppPlaysAndOffersNoWayToASelector) {
+  Launch({.Start = [] { StartAppWith(BuildSingleContentScene); }});
+  Press("Accept");
+  ASSERT_TRUE(app->WaitUntil([this] { return app->CanPress("Play"); }));
+  EXPECT_EQ(Scenes::Get().Active().Name, "VelkosBase");
+  EXPECT_EQ(LoadedContent().Value()->Name, "Food");
+  EXPECT_FALSE(Says("Switch Game"));
+
+  app->Key("Escape");
+  app->Wait(2);
+  EXPECT_THAT(app->Views(), ElementsAre("Shared/GameMain"));
+  ScoreAMatch();
+}
+
+}  // namespace
+}  // namespace Brevmoor::Velkos
