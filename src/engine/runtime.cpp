@@ -8,6 +8,7 @@
 #include "engine/services/game_service.h"
 #include "engine/services/http.h"
 #include "engine/services/localization.h"
+#include "engine/services/remote_config.h"
 #include "engine/services/scenes.h"
 #include "engine/services/screen.h"
 #include "engine/services/storage.h"
@@ -61,6 +62,7 @@ struct Runtime::Services {
   Running<Screen> screen;
   Running<Audio> audio;
   Running<GameService> gameService;
+  Running<RemoteConfig> remoteConfig;
   Running<Scheduler> scheduler;
   Running<Input> input;
   Running<Localization> localization;
