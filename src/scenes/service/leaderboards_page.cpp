@@ -44,7 +44,7 @@ void AddHeading(Node panel, Measure measure) {
                                         : "view_in_ar",
            22, Style::kAccent);
   row.Label(Term{IsTime(measure)              ? "hud.time"
-                 : measure == Measure::Points ? "menu.points"
+                 : measure == Measure::Points ? "plus.points"
                                               : "hud.matches"},
             Style::kStrong)
       .OneLine();
