@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/audio.h"
+#include "engine/services/draw_list.h"
 #include "engine/services/http.h"
 #include "engine/services/screen.h"
 #include "engine/services/store.h"
@@ -21,6 +22,7 @@ struct FakeDisplay final : Engine::Display {
   Engine::Vec3 Acceleration{0};
   bool CanSave = true;
   int Draws = 0;
+  Engine::DrawList Picture;  // The one drawn last.
   std::vector<std::string> Saved;
 
   Engine::Vec2 Size() override { return Pixels; }
@@ -31,7 +33,10 @@ struct FakeDisplay final : Engine::Display {
   Engine::ScreenOrientation DeviceOrientation() override { return Device; }
   Engine::Vec3 DeviceAcceleration() override { return Acceleration; }
   void SetTextInput(bool) override {}
-  void Draw(const Engine::DrawList&) override { ++Draws; }
+  void Draw(const Engine::DrawList& picture) override {
+    ++Draws;
+    Picture = picture;
+  }
   bool SaveAsPng(const Engine::DrawList&, const std::string& path) override;
 };
 

@@ -67,6 +67,7 @@ void SharedTooltip::Fill(Object& panel) const {
 
   if (header) {
     Label& label = *panel.Find("Header")->Get<Label>();
+    label.Owner().SetActive(true);
     label.SetText(*header);
     label.Style.Typeface = headerFont;
     label.Style.Size *= 2;

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/stack.h"
 #include "engine/ui/view.h"
+#include "scenes/kit/safe_area.h"
 
 namespace Brevmoor::Common {
 
@@ -56,8 +57,11 @@ Node Node::PlainView(std::string_view category, std::string_view name, Motion mo
 
 Node Node::BothLayouts(const Build& build) const {
   for (const UiOrientation layout : {UiOrientation::Portrait, UiOrientation::Landscape}) {
-    const Node page(object_->AddChild(layout == UiOrientation::Portrait ? "Portrait" : "Landscape"), layout);
+    const Node page(object_->AddChild(layout == UiOrientation::Portrait ? "Portrait" : "Landscape", false),
+                    layout);
     page.Area().OnlyIn = layout;
+    KeepInSafeArea(page.Object());
+    page.Active(true);
     build(page);
   }
   return *this;

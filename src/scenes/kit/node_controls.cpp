@@ -3,6 +3,7 @@
 #include "engine/ui/stack.h"
 #include "engine/ui/text_field.h"
 #include "scenes/kit/node.h"
+#include "scenes/kit/overlays.h"
 
 namespace Brevmoor::Common {
 
@@ -58,14 +59,16 @@ Node Node::Choice(Text caption, Text description, std::string icon) const {
 Node Node::IconButton(Text name, std::string icon) const {
   const Node button = Control("Button", kButtonFill, Image::kRound).Size(kIconButtonSize, kIconButtonSize);
   button.Icon(std::move(icon), 30);
-  button.Object().Add<Engine::Button>().Name = std::move(name);
+  button.Object().Add<Engine::Button>().Name = name;
+  AddTooltip(button.Object(), std::move(name));
   return button;
 }
 
 Node Node::IconToggle(Text name, std::string onIcon, std::string offIcon) const {
   const Node node = Control("Toggle", kButtonFill, Image::kRound).Size(kIconButtonSize, kIconButtonSize);
   auto& toggle = node.Object().Add<Toggle>();
-  toggle.Name = std::move(name);
+  toggle.Name = name;
+  AddTooltip(node.Object(), std::move(name));
   toggle.OnMark = node.Icon(std::move(onIcon), 30);
   toggle.OffMark = node.Icon(std::move(offIcon), 30, kSoftInk);
   toggle.SetOn(false);

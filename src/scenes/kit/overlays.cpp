@@ -34,10 +34,10 @@ void BuildToast(Object& object) {
 
   auto& popUp = object.Add<SharedPopUp>();
   popUp.BgImage = object.Add<Image>(Style::kCardFill, Style::kRadius / kToastScale);
-  popUp.Icon = toast.Icon("star", 88, Color::Hex(0xffe08a)).At(Style::kLeft, {32, 0});
+  popUp.Icon = toast.Icon("star", 84, Color::Hex(0xffe08a)).At(Style::kLeft, {28, 0});
 
   const Node text = toast.Label({}, Style::kStrong).FontSize(19 / kToastScale).Anchors({1, 0}, {1, 1});
-  text.Area().Pivot = Style::kRight;
+  text.Inset(-18, 0, 18, 0).Area().Pivot = Style::kRight;
   popUp.Text = text;
   popUp.Text->MinSize = Label::kSmallestSize / kToastScale;
 }
@@ -71,6 +71,7 @@ void BuildTooltip(Object& object) {
   for (const char* name : {"Header", "Info"}) {
     panel.Label({}, Style::kDetail).Ink(Style::kInk).Named(name).Area().FitsWidth = true;
   }
+  object.Find("Header")->SetActive(false);  // An empty line would take room.
 }
 
 }  // namespace
