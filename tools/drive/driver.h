@@ -99,7 +99,7 @@ class Driver {
  private:
   struct State;
   void Settle();
-  bool ScrollTo(std::string_view name);
+  void ScrollTo(std::string_view name);
 
   std::unique_ptr<State> state_;
 };
