@@ -4,6 +4,7 @@
 
 #include "gameplay/velkos_game.h"
 #include "support/journey.h"
+#include "support/player.h"
 
 namespace Brevmoor::Velkos {
 
@@ -17,14 +18,7 @@ class ShellJourney : public Testing::Journey {
   // From the main menu into a classic game, as far as the first points.
   void ScoreAMatch() {
     StartMode({"Single Player", "Classic"});
-    const auto cubes = app->Cubes();
-    for (auto first = cubes.begin(); first != cubes.end(); ++first) {
-      const auto second = std::ranges::find(first + 1, cubes.end(), first->Type, &Drive::SeenCube::Type);
-      if (second == cubes.end()) continue;
-      app->Click(first->At);
-      app->Click(second->At);
-      break;
-    }
+    Testing::Player(*app).Match();
     app->Wait(0.1f);
     EXPECT_EQ(VelkosGame::Instance->Score, 10);
   }
