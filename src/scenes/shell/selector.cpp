@@ -1,5 +1,6 @@
 #include "scenes/shell/selector.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/view.h"
 #include "framework/icons_dictionary.h"
 #include "scenes/content.h"
@@ -20,6 +21,8 @@ constexpr float kItemPadding = 18;
 constexpr float kIconSize = kItemHeight - 2 * kItemPadding;
 constexpr float kListWidth = 560;
 constexpr float kHeaderHeight = 148;
+// In landscape the list runs from edge to edge, and starts out with four items in the middle.
+constexpr float kLandscapeLead = (Canvas::kLandscapeSize.y - 4 * kItemHeight - 3 * kItemGap) / 2;
 
 void AddIcons(Object& systems, const ContentSelectorData& catalogue) {
   auto& icons = systems.AddChild("IconsDictionary").Add<IconsDictionary>();
@@ -109,6 +112,11 @@ ContentListScrollView& BuildSelector(Object& systems, Node ui, ContentSelectorDa
   };
   place(OrientationDetector::Get().Current());
   OrientationDetector::Get().Changed.Add(list, place);
+  view.As<View>().Showing.Add(list, [&list, shownIn = UiOrientation::Unknown]() mutable {
+    const UiOrientation layout = OrientationDetector::Get().Current();
+    if (std::exchange(shownIn, layout) == layout) return;
+    list.JumpTo(layout == UiOrientation::Landscape ? -kLandscapeLead : 0);
+  });
   return list;
 }
 
