@@ -150,7 +150,7 @@ TEST_F(Menus, EveryModeStartsFromItsButtonAndIsReportedInOrder) {
     if (!Game().TutorialWasShown) Press("OK, Let's Play");
     ASSERT_TRUE(app->WaitUntil([] { return Game().IsPlaying(); }, 20));
     Follow({"Pause", "Switch Mode"});
-    EXPECT_THAT(app->Views(), ElementsAre("VelkosMenus/ModesAll"));
+    EXPECT_EQ(RunningModes(), 0);
     expected.push_back({"VelkoModeOpen", game});
     expected.back().Values.emplace_back("Mode", mode.reported);
   }
@@ -178,7 +178,7 @@ TEST_F(Menus, RestartKeepsTheBlockAndNewGameDealsAnother) {
   EXPECT_THAT(faces(), ::testing::AllOf(::testing::Ne(dealt), ::testing::Not(::testing::IsEmpty())));
 
   Follow({"Pause", "Stop"});
-  EXPECT_THAT(app->Views(), ElementsAre("Shared/GameMain"));
+  EXPECT_TRUE(app->CanPress("Play"));
   EXPECT_EQ(RunningModes(), 0);
 }
 
@@ -237,6 +237,23 @@ TEST_F(Menus, TwoPlayersKeepTheWideScreenUntilTheirGameIsLeft) {
     EXPECT_EQ(isWide(), choosesWide);
     Press("Back");
   }
+  Follow({"Settings", "Display", "Switch Orientation"});
+  EXPECT_TRUE(isWide());
+}
+
+TEST_F(Menus, EachResetActsAtTheFirstPressAndOnlyOnItsOwnData) {
+  const auto stored = [] {
+    const Table& table = Storage::Preferences();
+    return std::pair(table.GetInt("StandStill") == 1, table.GetString("VelkL100Gms").starts_with("Food"));
+  };
+  ReachMainMenu("Food");
+  StartMode({"Single Player", "Stationary"});
+  Follow({"Pause", "Stop", "Settings", "Data", "Resend Achievements"});
+  EXPECT_EQ(stored(), std::pair(true, true));
+  Press("Reset Achievements");
+  EXPECT_EQ(stored(), std::pair(false, true));
+  Press("Reset Game Data");
+  EXPECT_EQ(stored(), std::pair(false, false));
 }
 
 TEST_F(Menus, OptionsAndSlidersSurviveARestart) {

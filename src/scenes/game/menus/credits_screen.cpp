@@ -35,7 +35,7 @@ constexpr Credit kFonts[] = {
 constexpr Credit kSounds[] = {{"FluidR3 Mono", "MIT"}};
 
 Node Section(Node parent, const char* heading, std::span<const Credit> credits) {
-  Node panel = parent.Panel(parent.Pick(3.f, 10.f));
+  Node panel = parent.Panel(parent.Pick(7.f, 10.f));
   panel.Label(Term{heading}, Style::kCaption).Ink(Style::kAccent).Aligned(Align::Start);
   for (const Credit& credit : credits) {
     Node row = panel.Row();

@@ -27,7 +27,7 @@ class CurrentLanguageMark final : public Component {
 };
 
 void LanguageButton(Node row, const Language& language, LanguageMenu& menu) {
-  Node button = row.Button(std::string(language.OwnName)).Height(row.Pick(50.f, Style::kButtonHeight));
+  Node button = row.Button(std::string(language.OwnName)).Height(row.Pick(50.f, 80.f));
   button.Calls(menu, &LanguageMenu::SetTo, language.Name).Caption().FontSize(20);
   button.As<Button>().Name = std::string(language.Name);
   button.Object().Add<CurrentLanguageMark>().Language = language.Name;

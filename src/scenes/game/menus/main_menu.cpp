@@ -17,13 +17,9 @@ namespace {
 
 using Menu = VelkosMainMenu;
 
-// The content's four tiles, tossed in a row, over its name.
 void Logo(Node parent, float tileSize) {
-  constexpr std::array kTilts{8.f, -5.f, 4.f, -8.f};  // Degrees.
   Node logo = parent.Column(tileSize * 0.3f);
-  Node row = logo.Row(4).Along(Align::Center).Height(tileSize);
-  for (std::size_t i = 0; i < kTilts.size(); ++i) ContentTile(row, i, tileSize).Area().Angle = kTilts[i];
-
+  TossedTiles(logo, tileSize);
   Label& name = logo.Label({}, Style::kLogo).FontSize(tileSize * 0.64f).OneLine().As<Label>();
   LoadedContent().Changed().Add(name, [&name](const auto& content) { name.SetText(content->Name); });
 }

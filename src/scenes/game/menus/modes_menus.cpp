@@ -25,8 +25,8 @@ Node Family(Node page, const char* title, const char* rule, const char* icon, Ve
 void AllModes(Node page, VelkosModesAllMenu& menu) {
   using Menu = VelkosModesAllMenu;
   Node column = page.Page(Term{"menu.play"}, BackFrom(menu), kWideChoice).Along(Align::Center);
-  Emblem(column, "view_in_ar");
-  column.Space(20);
+  TossedTiles(column, 80);
+  column.Space(36);
   column.Choice(Term{"menu.singlePlayer"}, Term{"menu.singlePlayerInfo"}, "person")
       .Calls(menu, &Menu::Do_SinglePlayerModesButton_PressIfOK);
   column.Choice(Term{"mode.CoOpClassic"}, Term{"menu.coOpInfo"}, "group")
@@ -81,11 +81,11 @@ void AutoRotate(Node page, VelkosModesARMenu& menu) {
 
   Node column = page.Page(Term{"menu.autoRotate"}, BackFrom(menu), kWideChoice).Along(Align::Center);
   Node dial = column.Box(Style::kPanelFill, Image::kRound).Size(kDial, kDial);
-  Emblem(dial, "view_in_ar", 150).At(Style::kMiddle);
+  ContentTile(dial, 0, 112).At(Style::kMiddle).Area().Angle = 8;
   for (const Point& point : kPoints) {
     Node button = dial.IconButton(Term{point.name}, point.arrow).Size(kPoint, kPoint);
     button.At(Style::kMiddle, glm::normalize(point.direction) * kReach).Calls(menu, point.press);
-    RectTransform::Of(*button.Object().Children().back()).Scale = Vec2(1.4f);
+    Node(*button.Object().Find("Icon")).Size(44, 44);
   }
   column.Space(20);
   column.Label(Term{"menu.autoRotateInfo"}, Style::kStrong).Ink(Style::kSoftInk);

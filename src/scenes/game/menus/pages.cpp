@@ -23,4 +23,10 @@ Node ContentTile(Node parent, std::size_t index, float size) {
   return tile;
 }
 
+void TossedTiles(Node parent, float size) {
+  constexpr std::array kTilts{8.f, -5.f, 4.f, -8.f};  // Degrees.
+  Node row = parent.Row(size * 0.08f).Along(Align::Center).Height(size);
+  for (std::size_t i = 0; i < kTilts.size(); ++i) ContentTile(row, i, size).Area().Angle = kTilts[i];
+}
+
 }  // namespace Brevmoor::Velkos

@@ -24,5 +24,7 @@ inline Engine::Action BackFrom(Common::SystemsWithUIBase& screen) {
 Common::Node Emblem(Common::Node parent, std::string icon, float size = 132);
 // One of the four faces of the content's icon, filled in once the content has loaded.
 Common::Node ContentTile(Common::Node parent, std::size_t index, float size);
+// All four, tilted in a row.
+void TossedTiles(Common::Node parent, float size);
 
 }  // namespace Brevmoor::Velkos

@@ -75,7 +75,7 @@ void DataPage(Node page, Menu& menu) {
   column.Button(Term{"settings.resendAchievements"}, "sync")
       .Calls(menu, &Menu::Do_ResendAchievementsButton_Press);
   // Nothing asks before a reset, so no slip of the finger may reach one.
-  column.Space(page.Pick(72.f, 40.f));
+  column.Space(72);
   column.Label(Term{"settings.resetWarning"}, Style::kDetail).Ink(Style::kWarningInk);
   column.Warning(Term{"settings.resetAchievements"}, "delete")
       .Calls(menu, &Menu::Do_ResetLocalAchievementsButton_Press);
