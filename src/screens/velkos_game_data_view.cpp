@@ -1,7 +1,7 @@
 #include "screens/velkos_game_data_view.h"
 
-#include <cstdint>
 #include <fmt/core.h>
+#include <cstdint>
 
 #include <optional>
 

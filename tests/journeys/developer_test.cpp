@@ -24,12 +24,15 @@ class Developer : public Testing::Journey {
     Press(tool);
   }
 
-  static int Achieved() { return int(std::ranges::count(VelkosPlus::VelkosPlusAchievements::Instance->Entries, true)); }
+  static int Achieved() {
+    return int(std::ranges::count(VelkosPlus::VelkosPlusAchievements::Instance->Entries, true));
+  }
 };
 
 TEST_F(Developer, ThePageOpensTheScreensThatHaveNoServiceAndEscapeLeavesEach) {
   ReachDeveloperMode();
-  for (const char* screen : {"Achievement Browser", "Leaderboard Navigator", "Leaderboard Panels", "Account"}) {
+  for (const char* screen :
+       {"Achievement Browser", "Leaderboard Navigator", "Leaderboard Panels", "Account"}) {
     SCOPED_TRACE(screen);
     Use(screen);
     EXPECT_FALSE(app->CanPress("Play"));
@@ -65,8 +68,10 @@ TEST_F(Developer, FinishGameEndsEveryModeThroughItsOwnGameOver) {
   for (const char* way : {"Up", "Down", "Left", "Right", "Up Left", "Up Right", "Down Left", "Down Right"}) {
     finish({"Single Player", "Auto-Rotate", way});
   }
-  for (const char* time : {"1 Minute", "2 Minutes", "5 Minutes", "10 Minutes"}) finish({"Single Player", "Timed", time});
-  for (const char* goal : {"20 Matches", "50 Matches", "100 Matches"}) finish({"Single Player", "Matches", goal});
+  for (const char* time : {"1 Minute", "2 Minutes", "5 Minutes", "10 Minutes"})
+    finish({"Single Player", "Timed", time});
+  for (const char* goal : {"20 Matches", "50 Matches", "100 Matches"})
+    finish({"Single Player", "Matches", goal});
   finish({"Co-op"});
   finish({"Versus"});
 }

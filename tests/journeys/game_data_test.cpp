@@ -60,8 +60,8 @@ TEST_F(GameData, TheScreenBrowsesAllModesEachWithItsOwnRecordsAndColumns) {
   for (const std::string mode :
        {"Classic", "Cube Attack", "Stationary", "Auto-Rotate Up", "Auto-Rotate Down", "Auto-Rotate Left",
         "Auto-Rotate Right", "Auto-Rotate Up Left", "Auto-Rotate Up Right", "Auto-Rotate Down Left",
-        "Auto-Rotate Down Right", "1 Minute", "2 Minutes", "5 Minutes", "10 Minutes", "20 Matches", "50 Matches",
-        "100 Matches", "Co-op"}) {
+        "Auto-Rotate Down Right", "1 Minute", "2 Minutes", "5 Minutes", "10 Minutes", "20 Matches",
+        "50 Matches", "100 Matches", "Co-op"}) {
     SCOPED_TRACE(mode);
     const bool timed = mode.find("Minute") != mode.npos, matches = mode.ends_with("Matches");
     EXPECT_TRUE(Says(mode));
@@ -110,13 +110,15 @@ TEST_F(GameData, AHundredGamesInARowFillAListThatRecyclesOrdersAndScrollsToThisG
 
   Press("Time");
   EXPECT_TRUE(std::ranges::is_sorted(Rows(), {}, &Row::Time));
-  EXPECT_EQ(Rows()[0].Time, VelkosGame::ReturnFormattedTimePlayed(VelkosMetaGameSystem::Instance->Record.SpClassic.Time));
+  EXPECT_EQ(Rows()[0].Time,
+            VelkosGame::ReturnFormattedTimePlayed(VelkosMetaGameSystem::Instance->Record.SpClassic.Time));
   Press("This Game");
   app->Wait(2);
   expectThisGameInView();
 
   Press("Points");
-  EXPECT_TRUE(std::ranges::is_sorted(Rows(), std::greater{}, [](const Row& row) { return std::stoi(row.Score); }));
+  EXPECT_TRUE(
+      std::ranges::is_sorted(Rows(), std::greater{}, [](const Row& row) { return std::stoi(row.Score); }));
   EXPECT_EQ(std::stoi(Rows()[0].Score), VelkosMetaGameSystem::Instance->Record.SpClassic.Score);
 
   Press("Played");

@@ -51,7 +51,8 @@ TEST_F(Hud, EachFamilyShowsItsOwnViewsAndOnlyItsButtonsWithoutTheTimers) {
   check({"Single Player", "Classic"}, both, classic, "1x");
   check({"Single Player", "Stationary"}, {"SpPause"}, classic, "59:59:99");
   check({"Single Player", "Timed", "1 Minute"}, both, {"SpTimed"}, "00:59:");
-  check({"Single Player", "Matches", "20 Matches"}, both, {"SpPlaytime", "SpMatches", "SpRecordMtchPlaytime"}, "20");
+  check({"Single Player", "Matches", "20 Matches"}, both, {"SpPlaytime", "SpMatches", "SpRecordMtchPlaytime"},
+        "20");
   check({"Co-op"}, {"CoOpPause", "CoOpResetCam"}, {"CoOpTimers"}, "1x");
   check({"Versus"}, {"VsPause", "VsResetCam"}, {"VsTimers"}, "0");
 }

@@ -40,7 +40,8 @@ class PreviousGames : public Testing::Stage {
   // The most recent game comes last.
   static MetaGameDataScrollViewEntries Games(int count) {
     MetaGameDataScrollViewEntries games;
-    for (int slot = count - 1; slot >= 0; --slot) games.Data.emplace_back(slot, "Animals", 60.f, "01:00:00", 10);
+    for (int slot = count - 1; slot >= 0; --slot)
+      games.Data.emplace_back(slot, "Animals", 60.f, "01:00:00", 10);
     return games;
   }
 

@@ -1,6 +1,5 @@
 #include "scenes/game/end_screen.h"
 
-#include "achievements/velkos_plus_achievements.h"
 #include "engine/ui/view.h"
 #include "gameplay/velkos_game.h"
 #include "screens/velkos_eog_screen.h"
@@ -32,15 +31,6 @@ void SetTerms(VelkosEOGScreen& screen) {
   screen.nOfNGamesMsg = {"end.nOfNGames"};
   screen.points = {"end.points"};
   screen.matches = {"end.matches"};
-}
-
-void BuildBackArea(Node ui, VelkosEOGScreen& screen) {
-  Node back = ui.PlainView(kCategory, VelkosUI::BACK);
-  back.Blocks().OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
-  // A mode counts its game only after it has shown this screen, so the achievements wait for that.
-  back.As<View>().Showing.Add(screen, [&screen] {
-    screen.After(0, [] { VelkosPlus::VelkosPlusAchievements::Instance->SetAchievementsFromStats(); });
-  });
 }
 
 void BuildMessage(Node ui, VelkosEOGScreen& screen) {
@@ -107,7 +97,9 @@ void BuildEndScreen(Object& systems, Node ui) {
   SetTerms(screen);
 
   Node layer = ui.Group("EndScreen");
-  BuildBackArea(layer, screen);
+  layer.PlainView(kCategory, VelkosUI::BACK)
+      .Blocks()
+      .OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
   BuildMessage(layer, screen);
   BuildVersusBanner(layer, screen, VelkosEOGScreen::PLAYER_1_WON_MSG, "end.player1Won");
   BuildVersusBanner(layer, screen, VelkosEOGScreen::PLAYER_2_WON_MSG, "end.player2Won");

@@ -204,10 +204,9 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
 void BuildHud(Object& systems, Node ui) {
   Object& owner = systems.AddChild("HUD");
   auto& hud = owner.Add<VelkosHUD>();
-  Node layer = ui.Group("HUD");
-  BuildSinglePlayer(layer, hud);
-  BuildTwoPlayers(layer, hud);
-  BuildPoker(owner, layer, hud);
+  BuildSinglePlayer(ui, hud);
+  BuildTwoPlayers(ui, hud);
+  BuildPoker(owner, ui, hud);
 }
 
 }  // namespace Brevmoor::Velkos
