@@ -1,6 +1,7 @@
 #include "scenes/game/end_screen.h"
 
 #include "engine/ui/view.h"
+#include "gameplay/velkos_cube.h"
 #include "gameplay/velkos_game.h"
 #include "screens/velkos_eog_screen.h"
 #include "screens/velkos_ui.h"
@@ -31,6 +32,22 @@ void SetTerms(VelkosEOGScreen& screen) {
   screen.nOfNGamesMsg = {"end.nOfNGames"};
   screen.points = {"end.points"};
   screen.matches = {"end.matches"};
+}
+
+bool AnyCubeStands() {
+  return std::ranges::any_of(VelkosGame::Instance->SpawnedObjects,
+                             [](const VelkosCube* cube) { return cube && cube->IsEnabled(); });
+}
+
+// The veil is thin enough for the fireworks, which leaves a block that still stands, as after a timed game,
+// too bright to read over. Then a second one goes on top.
+void BuildBackArea(Node ui, VelkosEOGScreen& screen) {
+  Node back = ui.PlainView(kCategory, VelkosUI::BACK);
+  back.Blocks().OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
+  Node veil = back.Group("Veil");
+  veil.Object().Add<GlowImage>();
+  veil.Area().Alpha = 0.7f;
+  back.As<View>().Showing.Add(veil.Object(), [veil] { veil.Active(AnyCubeStands()); });
 }
 
 void BuildMessage(Node ui, VelkosEOGScreen& screen) {
@@ -97,9 +114,7 @@ void BuildEndScreen(Object& systems, Node ui) {
   SetTerms(screen);
 
   Node layer = ui.Group("EndScreen");
-  layer.PlainView(kCategory, VelkosUI::BACK)
-      .Blocks()
-      .OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
+  BuildBackArea(layer, screen);
   BuildMessage(layer, screen);
   BuildVersusBanner(layer, screen, VelkosEOGScreen::PLAYER_1_WON_MSG, "end.player1Won");
   BuildVersusBanner(layer, screen, VelkosEOGScreen::PLAYER_2_WON_MSG, "end.player2Won");

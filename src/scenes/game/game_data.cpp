@@ -21,6 +21,8 @@ constexpr float kScreenWidth = 720;  // Of the game-data screen in landscape.
 constexpr float kTileHeight = 72;
 constexpr float kRowHeight = 50;
 constexpr float kRowFontSize = 20;
+// Denser than other panels, so that the figures can be read while fireworks burst behind them.
+constexpr Paint kBacking{Paint::Role::Card, 0.8f};
 
 // Steps through the modes that keep records, round and round.
 class ModeBrowser final : public Component {
@@ -72,7 +74,11 @@ T& Half(Node page, DataView::PerOrientation<T>& pair) {
 }
 
 void BuildTile(Node shelf, DataView::ValueDisplay& display, std::string_view view, const char* caption) {
-  Node tile = shelf.PlainView(kCategory, view).Panel(0).Padding(8, 6).Along(Align::Center);
+  Node tile = shelf.PlainView(kCategory, view)
+                  .Panel(0)
+                  .Fill(kBacking, Style::kPanelRadius)
+                  .Padding(8, 2)
+                  .Along(Align::Center);
   tile.Label(Term{caption}, Style::kCaption);
   Half(shelf, display) = {.rectTransform = tile, .value = tile.Label({}, Style::kValue).OneLine()};
 }
@@ -158,6 +164,7 @@ void BuildView(Node page, DataView& view) {
   BuildTiles(root, view);
 
   Node panel = root.PlainView(kCategory, VelkosUI::PREVIOUS_GAMES).Panel(8).Padding(18, 16);
+  panel.Fill(kBacking, Style::kPanelRadius);
   Half(page, view.previousGames.rectTransform) = {.rectTransform = panel,
                                                   .EOGScreenMode = Inset(0, kUnderTiles, 0, kButtonRoom),
                                                   .GameDataScreenMode = Inset(0, kUnderTiles, 0, 0)};

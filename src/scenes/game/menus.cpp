@@ -63,7 +63,7 @@ VelkosUI& BuildController(Object& systems) {
   Object& object = systems.AddChild("VelkosUI");
   auto& controller = object.Add<VelkosUI>();
   controller.modeNames = ModeNames();
-  controller.pointTypes = {.points{"end.points"}, .matches{"end.matches"}};
+  controller.pointTypes = {.points{"hud.points"}, .matches{"hud.matches"}};
   controller.tosUrlSO = Deployment::Get().Links.Terms;
   controller.privacyPolicyUrlSO = Deployment::Get().Links.Privacy;
   object.Add<RemeasuresOnResize>();
