@@ -161,7 +161,7 @@ void BuildHandNames(Node place, PokerModeHandMsgsList& names) {
 // The mode writes to one set of cards, so that one set moves to wherever the block leaves room.
 void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
   VelkosPokerModeHUDList& poker = hud.PokerMode;
-  const Sprite emptyCard = Sprite::Tile({.Picture = "", .Tint = Color::Hex(0x59627a)});
+  const Sprite emptyCard = Sprite::Tile({.Picture = "", .Tint = kWhite.WithAlpha(0.16f)});
   poker.CardSprites.fill(emptyCard);
   LoadedContent().Changed().Add(hud, [&poker](const std::shared_ptr<const Content>& content) {
     if (!content) return;
