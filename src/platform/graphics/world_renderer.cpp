@@ -23,26 +23,29 @@ constexpr const char* kCubeVertexShader = R"(
   uniform mat4 projection;
   uniform vec3 seam, accent;
   out vec2 texel;
+  flat out vec2 cell;
   flat out vec3 light, frame;
   void main() {
     vec3 normal = normalize(vec4(normalAndV.xyz, 0) * toCamera);
     float highlight = cellAndHighlight.z;
     float shade = min(0.76 + 0.28 * dot(normal, vec3(-0.28, 0.46, 0.84)), 1.0);
-    light = mix(vec3(shade, shade, 0.12 + 0.88 * shade), vec3(0.72), highlight);
+    light = mix(vec3(shade, shade, 0.12 + 0.88 * shade), vec3(1), highlight);
     frame = mix(seam, accent, highlight);
-    texel = (cellAndHighlight.xy + vec2(cornerAndU.w, normalAndV.w)) / 8.0;
+    cell = (cellAndHighlight.xy + 0.5) / 8.0;
+    texel = (vec2(cornerAndU.w, normalAndV.w) - 0.5) * (1.0 + 0.3 * highlight) / 8.0;
     gl_Position = projection * vec4(vec4(cornerAndU.xyz, 1) * toCamera, 1);
   })";
 
-// What the face leaves uncovered is the seam. A selected cube lets the accent shine through all over.
+// What the face leaves uncovered is the seam. A selected cube's face shrinks, and its seam is the accent.
 constexpr const char* kCubeFragmentShader = R"(
   in vec2 texel;
+  flat in vec2 cell;
   flat in vec3 light, frame;
   uniform sampler2D atlas;
   out vec4 result;
   void main() {
-    vec4 face = texture(atlas, texel, -0.4).bgra;
-    result = vec4(face.rgb * light + frame * (1.0 - face.a * light.r), 1);
+    vec4 face = texture(atlas, cell + clamp(texel, -0.0625, 0.0625), -0.4).bgra;
+    result = vec4(face.rgb * light + frame * (1.0 - face.a), 1);
   })";
 
 constexpr const char* kParticleVertexShader = R"(
