@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "achievements/game_services_system.h"
+#include "achievements/velkos_achievements_system.h"
+#include "support/journey.h"
+
+namespace Brevmoor::Velkos {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GameServiceJourney : public Testing::Journey, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The times on the screen, from the top down.
+  std::vector<std::string> Times() const {
+    std::vector<std::string> times;
+    for (const Drive::SeenLabel& label : app->Labels()) {
+      if (label.Text.find(':') != std::string::npos) times.push_back(label.Text);
+    }
+    return times;
+  }
+  void ExpectEverythingToFit() const {
+    for (const Drive::SeenLabel& label : app->Labels()) EXPECT_TRUE(label.Fits) << label.Text;
+  }
+};
+
+TEST_P(GameServiceJourney, WhatAPlayerEarnsIsAnnouncedAndShownOnBothScreensAfterARestart) {
+  const bool landscape = GetParam();
+  Launch();
+  ReachMainMenu("Tarnwick", landscape);
+
+  VelkosAchievementsSystem::Instance->AchievedPuzzled();
+  VelkosAchievementsSystem::Instance->AchievedAttack();
+  app->Wait(0.5f);
+  EXPECT_TRUE(Says("Puzzled"));
+  EXPECT_TRUE(app->CanPress("Switch Game"));
+  EXPECT_TRUE(app->WaitUntil([&] { return Says("Attack!"); }));
+  EXPECT_TRUE(app->WaitUntil([&] { return !app->Shows("GameService/Notice"); }));
+  for (const float seconds : {252.4f, 3725.f, 59.9f}) {
+    GameServicesSystem::Instance->ReportTime(seconds, "PuzzleModeTime");
+    GameServicesSystem::Instance->ReportTime(seconds, "CubeAttackModeTime");
+  }
+
+  Launch();
+  ReachMainMenu("Tarnwick", landscape);
+  Press("Achievements");
+  WaitFor("GameService/Achievements");
+  EXPECT_TRUE(Says("2 / 53"));
+  EXPECT_FALSE(app->CanPress("Play"));
+  ExpectEverythingToFit();
+  app->Key("Escape");
+  app->Wait(0.5f);
+
+  Press("Leaderboards");
+  WaitFor("GameService/Leaderboards");
+  EXPECT_THAT(Times(), ElementsAre("0:59", "4:12", "1:02:05"));
+  ExpectEverythingToFit();
+  Press(landscape ? "Cube Attack" : "Next Mode");
+  EXPECT_THAT(Times(), ElementsAre("1:02:05", "4:12", "0:59"));
+  Press("Back");
+  EXPECT_TRUE(app->CanPress("Play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, GameServiceJourney, ::testing::Bool());
+
+}  // namespace
+}  // namespace Brevmoor::Velkos
