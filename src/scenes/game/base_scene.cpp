@@ -27,8 +27,9 @@ void BuildBaseScene(Engine::Object& scene) {
   BuildMenus(systems, ui, hud);
   BuildEndScreen(systems, ui);
   BuildGameData(systems, ui);
-  BuildPlus(systems, ui);
   BuildDeveloper(systems, ui);
+  // These cover the developer button, so that no tool can bring up something behind them.
+  BuildPlus(systems, ui);
 }
 
 }  // namespace Brevmoor::Velkos

@@ -193,9 +193,7 @@ Action BuildViews(Browser& browser, Node screen) {
 
   Node headings = HeadingLine(page);
   browser.Headers.Catagories = Heading(headings, Topics::kCategories);
-  Node catagories = Fading(page.Column().Flex());
-  browser.Views.Catagories = catagories;
-  Node tiles = TileGrid(catagories.Scroll());
+  Node tiles = Fading(TileGrid(page)).Assign(browser.Views.Catagories);
   for (const CatagoryRow& row : kCatagories) {
     browser.Headers[row.Which] = Heading(headings, row.Looks);
     Tile(tiles, row.Looks).Calls(browser, row.Open);

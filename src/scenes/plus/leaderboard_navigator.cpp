@@ -112,7 +112,7 @@ Action BuildPages(Node screen) {
   auto& pages = screen.Object().Add<NavigatorPages>();
   Node page = Page(screen, Term{"service.leaderboards"}, Call(pages, &NavigatorPages::Back));
   Node categories = Fading(page.Column().Flex()).Assign(pages.Categories);
-  Node stats = Fading(page.Column().Flex()).Assign(pages.Stats);
+  Node stats = Fading(page.Column()).Assign(pages.Stats);
   Node board = Fading(page.Column().Flex()).Assign(pages.Board);
 
   Heading(HeadingLine(categories), Topics::kCategories).Active(true);

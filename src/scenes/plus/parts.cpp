@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/game_events.h"
+#include "scenes/kit/safe_area.h"
 
 namespace Brevmoor::Velkos::PlusParts {
 
@@ -34,20 +35,24 @@ class Cells final : public Widget {
     const Rect& room = Area().Bounds();
     const int columns = Columns(room.Width);
     const Vec2 size{(room.Width + Style::kGap) / columns - Style::kGap, smallest_.y};
-    int index = 0;
-    for (RectTransform* cell : Area().ShownChildren()) {
-      const float left = room.X + (index % columns) * (size.x + Style::kGap);
-      const float top = room.Max().y - (index / columns) * (size.y + Style::kGap);
-      cell->PlaceAt({left, top - size.y, size.x, size.y});
-      ++index;
+    const Vec2 step = size + Style::kGap;
+    const std::vector<RectTransform*> cells = Area().ShownChildren();
+    const int count = static_cast<int>(cells.size());
+    for (int i = 0; i < count; ++i) {
+      const int row = i / columns;
+      const int missing = std::max(0, (row + 1) * columns - count);  // A short last row is centred.
+      const float left = room.X + (i % columns + missing / 2.f) * step.x;
+      cells[i]->PlaceAt({left, room.Max().y - row * step.y - size.y, size.x, size.y});
     }
   }
 
  private:
-  // A few cells share the whole width rather than huddle on the left.
+  // As few as give the fewest rows, so that five cells stand as three and two rather than four and one.
   int Columns(float width) const {
-    const int fitting = static_cast<int>((width + Style::kGap) / (smallest_.x + Style::kGap));
-    return std::max(1, std::min(fitting, static_cast<int>(Area().ShownChildren().size())));
+    const int fitting = std::max(1, static_cast<int>((width + Style::kGap) / (smallest_.x + Style::kGap)));
+    const int count = std::max(1, static_cast<int>(Area().ShownChildren().size()));
+    const int rows = (count + fitting - 1) / fitting;
+    return (count + rows - 1) / rows;
   }
 
   Vec2 smallest_;
@@ -89,7 +94,9 @@ void Screen(Node ui, const std::string& event, std::function<Action(Node)> build
 }
 
 Node Page(Node screen, Text title, Action back) {
-  return screen.Page(std::move(title), std::move(back), kPageWidth);
+  Node safe = screen.Group("SafeArea");
+  KeepInSafeArea(safe.Object());
+  return safe.Page(std::move(title), std::move(back), kPageWidth).Along(Align::Center);
 }
 
 Node Fading(Node node) {
@@ -103,7 +110,7 @@ Node Grid(Node parent, float cellWidth, float cellHeight) {
   return grid;
 }
 
-Node TileGrid(Node parent) { return Grid(parent, 210, 108); }
+Node TileGrid(Node parent) { return Grid(parent, 210, 112); }
 
 Node Tile(Node grid, const Topic& topic) {
   Node tile = grid.Column(4).Named(topic.Key).Fill(Style::kButtonFill).Padding(12, 8).Along(Align::Center);
@@ -112,7 +119,7 @@ Node Tile(Node grid, const Topic& topic) {
   return tile;
 }
 
-Node HeadingLine(Node column) { return column.Row(28).Named("Headings").Height(48).Along(Align::Center); }
+Node HeadingLine(Node column) { return column.Row(28).Named("Headings").Height(56).Along(Align::Center); }
 
 Node Heading(Node line, const Topic& topic) {
   Node heading = line.Row(10).Named(topic.Key).Active(false);

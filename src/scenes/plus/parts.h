@@ -16,7 +16,7 @@ using Common::Node;
 // A closed, opaque screen that opens on a game event. Few players ever see one, so `build` waits for the
 // first opening; it answers with what is to be done at each opening.
 void Screen(Node ui, const std::string& event, std::function<Engine::Action(Node screen)> build);
-// The screen's title bar with Back; answers with the column under it.
+// The screen's title bar with Back; answers with the column under it, which centres what it holds.
 Node Page(Node screen, Engine::Text title, Engine::Action back);
 // Makes the node fade in whenever it becomes active.
 Node Fading(Node node);
