@@ -1,4 +1,5 @@
 #include "achievements/velkos_plus_achievements.h"
+#include "records/velkos_stats_system.h"
 #include "support/journey.h"
 
 namespace {
@@ -78,6 +79,13 @@ TEST_P(InAppScreens, AFinishedGameCountsAtItsOwnEndScreen) {
     app->Frame();
     EXPECT_EQ(VelkosPlusAchievements::Instance->Entries[kFiveClassicClears], game == 5);
   }
+}
+
+TEST_P(InAppScreens, TheDeveloperPageEvaluatesWithToasts) {
+  Brevmoor::Velkos::VelkosStatsSystem::Instance->AllTime.Totals.Matches = 6000;
+  Press("Developer");
+  Press("Evaluate Achievements");
+  EXPECT_TRUE(app->WaitUntil([&] { return Says("Matches_6000_AT"); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, InAppScreens, testing::Bool());
