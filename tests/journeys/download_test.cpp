@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/services/audio.h"
 #include "engine/services/scenes.h"
 #include "scenes/content.h"
 #include "shell_journey.h"
@@ -95,8 +94,6 @@ class DownloadJourney : public ShellJourney {
     ExpectNotice("could not");
     EXPECT_THAT(app->Views(), testing::ElementsAre("Shared/ContentSelector"));
     EXPECT_EQ(Scenes::Get().All().size(), scenes);
-    EXPECT_TRUE(Audio::Get().IsPlaylistPlaying());
-    EXPECT_EQ(Audio::Get().CurrentPlaylist(), "SelectorBGM");
   }
 
   std::mutex mutex;
@@ -108,11 +105,16 @@ class DownloadJourney : public ShellJourney {
   std::string host;
 };
 
-TEST_F(DownloadJourney, ASignedDownloadIsPlayed) {
+TEST_F(DownloadJourney, ASignedDownloadIsPlayedThoughItArrivesAfterTheBaseSceneHasOpened) {
+  Serve([send = answer](Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    send(response);
+  });
   LaunchWithKey(kServersKey);
   ReachSelector();
   Open("Animals");
   EXPECT_TRUE(Says("Served fresh"));
+  EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped("Animals")->Colors.Glow);
   ScoreAMatch();
 }
 

@@ -13,6 +13,7 @@ class ShellJourney : public Testing::Journey {
   void Open(std::string_view content) {
     Press(content);
     ASSERT_TRUE(app->WaitUntil([this] { return app->CanPress("Play"); }));
+    app->Wait(0.3f);
   }
 
   // From the main menu into a classic game, as far as the first points.

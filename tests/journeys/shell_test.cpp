@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/services/game_service.h"
 #include "framework/trigger_in_order_at_awake.h"
+#include "records/velkos_meta_game_system.h"
 #include "scenes/app.h"
 #include "scenes/content.h"
 #include "scenes/shell/catalogue.h"
@@ -57,6 +58,8 @@ TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
     Open(name);
     EXPECT_EQ(LoadedContent().Value()->Name, name);
     EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped(name)->Colors.Glow);
+    // This one destroys itself when it finds another, and the one of the launch before must not count.
+    EXPECT_TRUE(VelkosMetaGameSystem::Instance);
     ScoreAMatch();
     StopAndLeave();
 
@@ -74,6 +77,7 @@ TEST_F(ShellJourney, AChildIsNeverSignedInAndSeesNoServiceRows) {
     Launch();
     ReachSelector(/*landscape=*/false, /*age=*/12);
     Open("Tarnwick");
+    EXPECT_TRUE(Says("Game Data"));
     EXPECT_FALSE(Says("Achievements") || Says("Leaderboards"));
     EXPECT_FALSE(GameService::Get().IsSignedIn());
   }
@@ -91,8 +95,10 @@ TEST_F(ShellJourney, ASingleContentAppPlaysAndOffersNoWayToASelector) {
   Launch({.Start = [] { StartAppWith(BuildSingleContentScene); }});
   Press("Accept");
   ASSERT_TRUE(app->WaitUntil([this] { return app->CanPress("Play"); }));
+  app->Wait(0.3f);
   EXPECT_EQ(Scenes::Get().Active().Name, "VelkosBase");
   EXPECT_EQ(LoadedContent().Value()->Name, "Food");
+  EXPECT_TRUE(Says("Game Data"));
   EXPECT_FALSE(Says("Switch Game"));
 
   app->Key("Escape");

@@ -12,6 +12,8 @@ class LoopbackServer {
  public:
   explicit LoopbackServer(httplib::Server& server)
       : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
+    // A connection that is kept open would hold up the stop for seconds.
+    server.set_keep_alive_max_count(1);
     thread_ = std::thread([&server] { server.listen_after_bind(); });
     while (port_ > 0 && !server.is_running()) std::this_thread::yield();
   }
