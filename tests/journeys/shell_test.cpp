@@ -1,3 +1,4 @@
+#include "achievements/leaderboards/leaderboard_view.h"
 #include "engine/core/scheduler.h"
 #include "engine/services/game_service.h"
 #include "framework/trigger_in_order_at_awake.h"
@@ -58,8 +59,9 @@ TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
     Open(name);
     EXPECT_EQ(LoadedContent().Value()->Name, name);
     EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped(name)->Colors.Glow);
-    // This one destroys itself when it finds another, and the one of the launch before must not count.
+    // These destroy themselves when they find another, and the one of the launch before must not count.
     EXPECT_TRUE(VelkosMetaGameSystem::Instance);
+    EXPECT_TRUE(VelkosPlus::VelkosPlusLeaderboardView::Instance);
     ScoreAMatch();
     StopAndLeave();
 

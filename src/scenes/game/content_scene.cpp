@@ -60,6 +60,8 @@ void BuildContentScene(Object& scene, const std::shared_ptr<const Content>& cont
 
   AddAudio(scene, content->Sound);
   Theme::Get().Define("Velkos", content->Name, content->Colors);
+  // A download arrives after the base scene has asked for these colours and found none.
+  Theme::Get().Activate("Velkos", content->Name);
   LoadedContent().Set(content);
 }
 
