@@ -315,6 +315,24 @@ TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
   EXPECT_FLOAT_EQ(SliderNamed("Sensitivity").Value(), sensitivity);
 }
 
+TEST_F(Menus, ShareOpensThePictureOrSaysThatItCouldNotBeSaved) {
+  ReachMainMenu();
+  StartMode({"Single Player", "Timed", "1 Minute"});
+  app->Wait(61);
+  Press("Share");
+  app->Wait(1);
+  const std::filesystem::path picture = folder.Path() / "SSFS.png";
+  EXPECT_THAT(app->TakeOpened(), ElementsAre("file://" + picture.string()));
+  EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+
+  std::filesystem::remove(picture);
+  std::filesystem::create_directory(picture);
+  Press("Share");
+  app->Wait(1.2f);
+  EXPECT_TRUE(Says("could not be saved"));
+  EXPECT_TRUE(app->TakeOpened().empty());
+}
+
 TEST_F(Menus, EveryLanguageHasAButtonThatSetsIt) {
   ReachMainMenu();
   Follow({"Settings", "Language"});
