@@ -124,6 +124,9 @@ TEST_F(EndScreen, EveryWayOutLeadsOnAndLeavesNothingBehind) {
   StartMode({"Single Player", "Classic"});
 
   FinishGame();
+  Press("Share");
+  app->Wait(1.2f);
+  EXPECT_THAT(app->TakeOpened(), testing::ElementsAre(testing::EndsWith("SSFS.png")));
   Press("Play Again");
   expectGone();
   EXPECT_TRUE(app->WaitUntil([] { return VelkosGame::Instance->IsPlaying(); }));

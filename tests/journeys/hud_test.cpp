@@ -2,6 +2,7 @@
 
 #include "framework/off_axis_projection_camera.h"
 #include "gameplay/velkos_game.h"
+#include "scenes/content.h"
 #include "screens/velkos_hud.h"
 #include "support/journey.h"
 
@@ -74,6 +75,23 @@ TEST_F(Hud, EachPlayersResetButtonTurnsBackTheirOwnCamera) {
     ++buttons;
   }
   EXPECT_EQ(buttons, 2);
+}
+
+TEST_F(Hud, PokerTakesOverFromTheMenuAndItsCardsGoWhenItIsLeft) {
+  ReachMainMenu("Cards");
+  app->Activate("SpPokerMode");
+  Press("OK, Let's Play");
+  EXPECT_FALSE(app->CanPress("Play"));
+
+  const VelkosPokerModeHUDList& poker = VelkosHUD::Instance->PokerMode;
+  const Drive::SeenCube cube = app->Cubes().front();
+  app->Click(cube.At);
+  EXPECT_EQ(poker.CardDisplays[0]->Picture.Faces.at(0)->Picture,
+            Content::Shipped("Cards")->Sheet->Faces[cube.Type].Picture);
+
+  Leave();
+  EXPECT_FALSE(app->CanPress("Clear Cards"));
+  EXPECT_FALSE(poker.CardDisplays[0]->Area().IsVisible());
 }
 
 }  // namespace

@@ -161,13 +161,13 @@ void BuildHandNames(Node place, PokerModeHandMsgsList& names) {
 // The mode writes to one set of cards, so that one set moves to wherever the block leaves room.
 void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
   VelkosPokerModeHUDList& poker = hud.PokerMode;
-  const Sprite emptyCard = Sprite::Tile({.Picture = "", .Tint = kWhite.WithAlpha(0.16f)});
-  poker.CardSprites.fill(emptyCard);
   LoadedContent().Changed().Add(hud, [&poker](const std::shared_ptr<const Content>& content) {
     if (!content) return;
     for (int type = 0; type < Content::kFaceCount; ++type) {
       poker.CardSprites[type] = Sprite::Tile(content->Sheet->Faces[type]);
     }
+    poker.CardSprites[VelkosPokerModeHUDList::kEmptyCard] =
+        Sprite::Tile({.Picture = "", .Tint = Mix(content->Colors.Glow, kWhite, 0.14f)});
   });
 
   Node table = ui.Group("Poker");
@@ -175,7 +175,7 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
   const float cardWidth = 1.f / float(poker.CardDisplays.size());
   for (std::size_t i = 0; i < poker.CardDisplays.size(); ++i) {
     Node card = cards.Box(kWhite).Anchors({cardWidth * float(i), 0}, {cardWidth * float(i + 1), 1}).Inset(3);
-    card.Active(false).Assign(poker.CardDisplays[i]).As<Image>().Picture = emptyCard;
+    card.Active(false).Assign(poker.CardDisplays[i]);
   }
   // Poker has no pause button, so the back key is its way out.
   table.Chip(Term{"hud.clearCards"})

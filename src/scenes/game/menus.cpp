@@ -5,6 +5,7 @@
 #include "engine/ui/view.h"
 #include "framework/systems_with_button_popups.h"
 #include "scenes/game/menus/pages.h"
+#include "screens/velkos_main_menu.h"
 #include "screens/velkos_ui.h"
 
 namespace Brevmoor::Velkos {
@@ -34,6 +35,16 @@ class RemeasuresOnResize final : public Component {
   }
 
   Vec2 size_{0};
+};
+
+// A menu that starts a mode takes itself away. No menu starts poker, so there the mode has to see to it.
+class ClosesMenus final : public Component {
+  void OnEnable() override {
+    VelkosMainMenu::Instance->Hide_All_UIViews();
+    for (View* view : View::AllShown()) {
+      if (view->Category == VelkosUI::VELKOS_MENUS) view->Hide();
+    }
+  }
 };
 
 VelkosLocalizedModeNames ModeNames() {
@@ -82,6 +93,7 @@ void BuildMenus(Object& systems, Node ui, Node hud) {
   Node veil = ui.PlainView(VelkosUI::VELKOS_SHARED, VelkosUI::BG);
   veil.Fill({Paint::Role::Deep, 0.5f}, 0).Blocks();
   hud.Object().Add<GivesWayToVeil>().Veil = veil;
+  if (Object* poker = systems.FindDescendant("SpPokerMode")) poker->Add<ClosesMenus>();
 
   BuildMainMenu(systems, ui, controller);
   BuildModesMenus(systems, ui, controller);
