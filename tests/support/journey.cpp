@@ -56,7 +56,7 @@ void Journey::ReachMainMenu(std::string_view content, bool landscape) {
   app->Wait(0.3f);
 }
 
-void Journey::StartMode(std::initializer_list<std::string_view> buttons) {
+void Journey::StartMode(const std::vector<std::string_view>& buttons) {
   Press("Play");
   for (const std::string_view button : buttons) Press(button);
   const auto playing = [] { return VelkosGame::Instance->IsPlaying(); };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drive/driver.h"
 #include "support/temp_folder.h"
@@ -27,7 +28,7 @@ class Journey : public ::testing::Test {
   void ReachSelector(bool landscape = false, int age = 30);
   void ReachMainMenu(std::string_view content = "Tarnwick", bool landscape = false);
   // From the main menu through "Play" and the given buttons, up to the first frame of play.
-  void StartMode(std::initializer_list<std::string_view> buttons);
+  void StartMode(const std::vector<std::string_view>& buttons);
 
   TempFolder folder;
   std::unique_ptr<Drive::Driver> app;
