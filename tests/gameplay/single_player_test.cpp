@@ -89,7 +89,7 @@ TEST_F(SinglePlayer, WithoutAFreeCameraAPressSelectsAtOnceAndADragTurnsNothing) 
       Play(mode);
       FaceTheBlock();
       PointerDown(PointOf(kFrontSlot), pointer);
-      Frame();
+      Settle();
       EXPECT_TRUE(Cube(kFrontSlot).IsSelected());
       PointerUp({20, 20}, pointer);
       PressKey(Key::Left);

@@ -26,7 +26,7 @@ TEST_F(TwoPlayers, TheMouseServesTheHalfThatItIsIn) {
   // The step that takes the press past a tap's travel does not turn yet.
   PointerDown({900, 400});
   for (const float x : {930.f, 950.f}) {
-    Frame();
+    Settle();
     PointerMove({x, 400});
   }
   PointerUp({950, 400});

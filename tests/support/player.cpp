@@ -50,8 +50,11 @@ void Player::Turn(Point pixels) {
   // A press turns nothing until it has travelled too far to be a tap.
   const Point dragging = from + Point(VelkosGame::ROTATION_INPUT_DISTANCE_LIMIT + 1, 0);
   const Point to = dragging + Point(pixels.x, -pixels.y);
-  for (const auto& [motion, at] :
-       {std::pair{Motion::Down, from}, {Motion::Move, dragging}, {Motion::Move, to}, {Motion::Up, to}}) {
+  for (const auto& [motion, at] : {std::pair{Motion::Move, from},
+                                   {Motion::Down, from},
+                                   {Motion::Move, dragging},
+                                   {Motion::Move, to},
+                                   {Motion::Up, to}}) {
     app_.Mouse(motion, at);
     app_.Frame();
   }
