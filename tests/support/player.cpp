@@ -76,6 +76,20 @@ void Player::Match(int pairs) {
   for (int i = 0; i < pairs; ++i) MatchOnce();
 }
 
+// With a camera that cannot move, the last cubes can hide each other's twins for good.
+bool Player::IsAtDeadEnd() {
+  if (!Game().GameModes.SpStationaryMode->IsActiveSelf() || PairInSight()) return false;
+  app_.Wait(1);  // The block may still be growing.
+  return !PairInSight();
+}
+
+void Player::StartNewGame() {
+  app_.Press("Pause");
+  app_.Wait(0.3f);
+  app_.Press("New Game");
+  app_.WaitUntil([] { return Game().IsPlaying(); });
+}
+
 void Player::PlayToEnd(int matchesBeforeWaiting) {
   using Family = VelkosGameModeBase::Family;
   const VelkosGameModeBase* mode = Game().GameModes.ActiveModeWithoutPoker();
@@ -86,7 +100,7 @@ void Player::PlayToEnd(int matchesBeforeWaiting) {
     if (!app_.WaitUntil([] { return Game().IsGameOver(); }, kLongestGame))
       throw Failure("The game does not end.");
   }
-  while (!Game().IsGameOver()) MatchOnce();
+  while (!Game().IsGameOver()) IsAtDeadEnd() ? StartNewGame() : MatchOnce();
 }
 
 }  // namespace Testing

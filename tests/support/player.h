@@ -27,12 +27,15 @@ class Player {
   // Makes its matches quickly enough to keep a combo going.
   void Match(int pairs = 1);
   // Up to the first frame of the end screen. Where it takes time to end a game, as in cube attack and
-  // the timed modes, it makes `matchesBeforeWaiting` matches and then waits.
+  // the timed modes, it makes `matchesBeforeWaiting` matches and then waits. A stationary game that has
+  // no pair left in sight is given up for a new one.
   void PlayToEnd(int matchesBeforeWaiting = 3);
 
  private:
   std::optional<Pair> PairInSight() const;
   void MatchOnce();
+  bool IsAtDeadEnd();
+  void StartNewGame();
 
   Drive::Driver& app_;
   int number_;

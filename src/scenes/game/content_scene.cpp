@@ -9,6 +9,7 @@
 #include "framework/objects_manager.h"
 #include "gameplay/velkos_audio_manager.h"
 #include "gameplay/velkos_cube.h"
+#include "gameplay/velkos_game.h"
 #include "scenes/content.h"
 
 namespace Brevmoor::Velkos {
@@ -27,10 +28,29 @@ Template CubeTemplate(int type, Content::Card card) {
   };
 }
 
-// One burst serves for a matched cube and for a firework.
+// Over in a moment and thinly spread, since the player is already looking for the next pair behind it.
+void ShapeAsMatch(ParticleSystem& burst) {
+  burst.Count = 11;
+  burst.StartSize = {0.3f, 0.55f};
+  burst.Speed = {6, 12};
+  burst.Lifetime = {0.45f, 0.75f};
+  burst.Gravity = 8;
+}
+
+// Nearly equal speeds open a round shell, wide enough to show around the end screen's panels.
+void ShapeAsFirework(ParticleSystem& burst) {
+  burst.Count = 18;
+  burst.StartSize = {0.4f, 0.7f};
+  burst.Speed = {15, 19};
+  burst.Lifetime = {0.9f, 1.3f};
+  burst.Gravity = 2;
+}
+
 void Burst(Object& object) {
   object.Name = "Burst";
-  object.Add<ParticleSystem>();
+  auto& burst = object.Add<ParticleSystem>();
+  const bool celebrating = VelkosGame::Instance && VelkosGame::Instance->IsGameOver();
+  celebrating ? ShapeAsFirework(burst) : ShapeAsMatch(burst);
 }
 
 void AddAudio(Object& scene, const Content::SoundSettings& sound) {
