@@ -37,10 +37,10 @@ void AddScreen(Node ui, const char* name, const Term& title, void (*build)(Node)
   view.Hidden.Add([screen] { screen.Clear(); });
 }
 
-// Announces unlocks one after another, at the foot of the screen, where the head-up display has no values.
+// Announces unlocks one after another, in the strip at the top that play and the end screen leave free.
 class UnlockNotice final : public Component {
  public:
-  explicit UnlockNotice(Node ui) : view_(ui.PlainView(kViews, "Notice", Motion::Rise)) {}
+  explicit UnlockNotice(Node ui) : view_(ui.PlainView(kViews, "Notice", Motion::Drop)) {}
 
   void Announce(const std::string& key) {
     const auto& all = ServiceCatalogue::Achievements();
@@ -64,13 +64,17 @@ class UnlockNotice final : public Component {
 
   void Show(const ServiceCatalogue::Achievement& achievement) {
     view_.Clear().BothLayouts([&](Node layout) {
-      Node pill =
-          layout.Row(14).At(Style::kBottom, {0, 16}).MaxWidth(484).Padding(12, 10).Fill(Style::kCardFill, 36);
-      AddMedal(pill, achievement.Icon, true, 52);
+      Node pill = layout.Row(10).At(Style::kTop, {0, 4}).MaxWidth(layout.Pick(356.f, 520.f)).Height(48);
+      pill.Padding(6, 2).Fill(Style::kCardFill, Image::kRound);
+      AddMedal(pill, achievement.Icon, true, 36);
       Node words = pill.Column(0).Along(Align::Center);
-      words.Label(Term{"service.unlocked"}, Style::kCaption).Aligned(Align::Start).Ink(Style::kAccent);
-      words.Label(achievement.Name, Style::kStrong).Aligned(Align::Start).OneLine();
-      pill.Space(2);
+      words.Label(Term{"service.unlocked"}, Style::kDetail)
+          .FontSize(14)
+          .Aligned(Align::Start)
+          .Ink(Style::kAccent)
+          .OneLine();
+      words.Label(achievement.Name, Style::kStrong).FontSize(18).Aligned(Align::Start).OneLine();
+      pill.Space(4);
     });
     view_.As<View>().Show();
   }

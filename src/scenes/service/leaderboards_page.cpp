@@ -37,37 +37,40 @@ std::string DateText(std::time_t time) {
   return fmt::format("{}-{:02}-{:02}", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
 }
 
-void AddHeading(Node panel, Measure measure) {
+void AddHeading(Node panel, const char* icon, const Term& title) {
   Node row = panel.Row(8).Height(44).Along(Align::Center);
-  row.Icon(IsTime(measure)              ? "timer"
-           : measure == Measure::Points ? "star"
-                                        : "view_in_ar",
-           22, Style::kAccent);
-  row.Label(Term{IsTime(measure)              ? "hud.time"
-                 : measure == Measure::Points ? "plus.points"
-                                              : "hud.matches"},
-            Style::kStrong)
-      .OneLine();
+  row.Icon(icon, 22, Style::kAccent);
+  row.Label(title, Style::kStrong).OneLine();
 }
 
-void AddBoard(Node parent, const Board& board) {
-  Node panel =
-      parent.Column(0).Named(board.Name).Flex().Padding(8, 10).Fill(Style::kPanelFill, Style::kPanelRadius);
-  AddHeading(panel, board.Of);
+// Two boards side by side in portrait have no room for a date beside its value.
+void AddEntry(Node row, const std::string& value, const std::string& date, bool narrow) {
+  const Node cell = narrow ? row.Column(0).Along(Align::Center) : row.Row();
+  cell.Flex().Label(value, Style::kStrong).Aligned(Align::Start).OneLine().Flex(narrow ? 0 : 1);
+  cell.Label(date, Style::kDetail).FontSize(narrow ? 14 : 16).Aligned(Align::Start).OneLine();
+}
+
+void AddBoard(Node parent, const Board& board, bool narrow) {
+  Node panel = parent.Column(0).Named(board.Name).Flex().Padding(10, 10);
+  panel.Fill(Style::kPanelFill, Style::kPanelRadius);
+  switch (board.Of) {
+    case Measure::FastestTime:
+    case Measure::LongestTime: AddHeading(panel, "timer", {"hud.time"}); break;
+    case Measure::Points: AddHeading(panel, "star", {"plus.points"}); break;
+    case Measure::Matches: AddHeading(panel, "view_in_ar", {"hud.matches"}); break;
+  }
+
   const std::vector<GameService::Entry> best = GameService::Get().Best(board.Name);
   for (std::size_t place = 0; place < GameService::kBoardLength; ++place) {
-    Node row = panel.Row(6).Flex().Padding(parent.Pick(6.f, 16.f), 0);
+    Node row = panel.Row(20).Flex().Padding(16, 0);
     row.Label(std::to_string(place + 1), Style::kDetail).Width(24).OneLine();
     if (place >= best.size()) {
-      row.Label("–", Style::kDetail).Flex();
+      row.Label("–", Style::kDetail);
       continue;
     }
-    const GameService::Entry& entry = best[place];
+    const auto [value, time] = best[place];
     if (place == 0) row.Fill(Style::kHighlightFill, 16);
-    row.Label(IsTime(board.Of) ? TimeText(entry.Value) : std::to_string(entry.Value), Style::kStrong)
-        .Flex()
-        .OneLine();
-    row.Label(DateText(entry.UnixTime), Style::kCaption).OneLine();
+    AddEntry(row, IsTime(board.Of) ? TimeText(value) : std::to_string(value), DateText(time), narrow);
   }
 }
 
@@ -93,7 +96,8 @@ class LeaderboardsPage final : public Component {
       ModeButtons[i]->Fill = i == shown_ ? Style::kHighlightFill : Style::kPanelFill;
     }
     const Node panels = boards_.Clear().Row();
-    for (const Board& board : mode.Boards) AddBoard(panels, board);
+    for (const Board& board : mode.Boards)
+      AddBoard(panels, board, panels.IsPortrait() && mode.Boards.size() > 1);
   }
 
   Node boards_;

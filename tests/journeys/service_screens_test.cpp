@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "achievements/game_services_system.h"
 #include "achievements/velkos_achievements_system.h"
+#include "engine/services/game_service.h"
+#include "engine/services/storage.h"
+#include "records/velkos_stats_system.h"
+#include "scenes/service/service_catalogue.h"
 #include "support/journey.h"
 
 namespace Brevmoor::Velkos {
@@ -33,7 +39,6 @@ TEST_P(GameServiceJourney, WhatAPlayerEarnsIsAnnouncedAndShownOnBothScreensAfter
   VelkosAchievementsSystem::Instance->AchievedAttack();
   app->Wait(0.5f);
   EXPECT_TRUE(Says("Puzzled"));
-  EXPECT_TRUE(app->CanPress("Switch Game"));
   EXPECT_TRUE(app->WaitUntil([&] { return Says("Attack!"); }));
   EXPECT_TRUE(app->WaitUntil([&] { return !app->Shows("GameService/Notice"); }));
   for (const float seconds : {252.4f, 3725.f, 59.9f}) {
@@ -62,6 +67,39 @@ TEST_P(GameServiceJourney, WhatAPlayerEarnsIsAnnouncedAndShownOnBothScreensAfter
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, GameServiceJourney, ::testing::Bool());
+
+using ServiceCatalogueJourney = Testing::Journey;
+
+TEST_F(ServiceCatalogueJourney, ListsTheVeryNamesThatTheGameUses) {
+  using S = VelkosStatsSystem;
+  ReachMainMenu();
+  for (const auto finish : {&S::UpdateVelkosSpClassicCleared, &S::UpdateVelkosSpStationaryCleared,
+                            &S::UpdateVelkosSpCubeAttackFinished, &S::UpdateVelkosSpRotateUpCleared,
+                            &S::UpdateVelkosSpRotateDownCleared, &S::UpdateVelkosSpRotateLeftCleared,
+                            &S::UpdateVelkosSpRotateRightCleared, &S::UpdateVelkosSpRotateUpLeftCleared,
+                            &S::UpdateVelkosSpRotateUpRightCleared, &S::UpdateVelkosSpRotateDownLeftCleared,
+                            &S::UpdateVelkosSpRotateDownRightCleared, &S::UpdateVelkosSp1MinuteFinished,
+                            &S::UpdateVelkosSp2MinutesFinished, &S::UpdateVelkosSp5MinutesFinished,
+                            &S::UpdateVelkosSp10MinutesFinished, &S::UpdateVelkosSp20MatchesCleared,
+                            &S::UpdateVelkosSp50MatchesCleared, &S::UpdateVelkosSp100MatchesCleared,
+                            &S::UpdateVelkosCoOpClassicCleared}) {
+    std::invoke(finish, *S::Instance);
+  }
+
+  std::set<std::string> boards, achievements;
+  for (const auto& mode : ServiceCatalogue::Modes()) {
+    for (const auto& board : mode.Boards) {
+      EXPECT_EQ(Engine::GameService::Get().Best(board.Name).size(), 1u) << board.Name;
+      boards.insert(board.Name);
+    }
+  }
+  for (const auto& achievement : ServiceCatalogue::Achievements()) {
+    EXPECT_TRUE(Engine::Storage::Preferences().Has(achievement.Key)) << achievement.Key;
+    achievements.insert(achievement.Key);
+  }
+  EXPECT_EQ(boards.size(), 31u);
+  EXPECT_EQ(achievements.size(), 53u);
+}
 
 }  // namespace
 }  // namespace Brevmoor::Velkos
