@@ -107,6 +107,7 @@ void Desktop::Run(Runtime& runtime) {
       // SDL reports SIGINT and SIGTERM as it reports a closed window.
       if (event.type == SDL_QUIT) System().Quit();
       if (event.type == SDL_WINDOWEVENT) Screen::Get().Invalidate();
+      if (display.OverlayTakes(event)) continue;
       if (auto input = Translate(event, window)) Input::Get().Push(std::move(*input));
     }
 

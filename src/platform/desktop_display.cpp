@@ -45,6 +45,7 @@ void WindowDisplay::SetTextInput(bool wanted) { wanted ? SDL_StartTextInput() : 
 
 void WindowDisplay::Draw(const DrawList& picture) {
   window_.Draw(picture);
+  if (overlay_) overlay_->Draw();
   SDL_GL_SwapWindow(window_.Handle());
 }
 

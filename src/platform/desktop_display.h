@@ -4,6 +4,7 @@
 
 #include "engine/services/screen.h"
 #include "engine/services/store.h"
+#include "platform/debug_overlay.h"
 #include "platform/gl_window.h"
 
 namespace Platform {
@@ -35,9 +36,11 @@ class WindowDisplay final : public DesktopDisplay {
   GlWindow& Window() override { return window_; }
 
   float RefreshSeconds() const;
+  bool OverlayTakes(const SDL_Event& event) { return overlay_ && overlay_->Takes(event); }
 
  private:
   GlWindow window_;
+  std::unique_ptr<DebugOverlay> overlay_ = DebugOverlay::Create(window_.Handle());
 };
 
 // A picture that nobody sees. It costs nothing until it is first drawn.

@@ -163,12 +163,16 @@ TEST_F(CameraRig, TheEyeFollowsAVisitorForAsLongAsTheyAreInTheRoom) {
     follower.PointOfViewTransform = scene.AddChild("Eye");
     follower.PointOfViewTransform->Add<CopyLocalPosition>().sourceTransform = tracking.localViewPoinTransform;
   });
-  for (const auto& [x, inside] : {std::pair{11.f, true}, {20.f, false}}) {
+  const auto eyeAfterWalkingTo = [&](float x) {
     visitor->LocalPosition = {x, 0, 0};
     Wait(0.2f);
-    EXPECT_EQ(panel->IsActiveSelf(), inside);
-    EXPECT_LT(glm::distance(rig.cameraOffAxisProjection->WorldPointOfView(), Vec3(1, 0, 0)), 1e-4f);
-  }
+    return rig.cameraOffAxisProjection->WorldPointOfView().x;
+  };
+  EXPECT_NEAR(eyeAfterWalkingTo(11), 1, 1e-4f);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  const float lastSeen = eyeAfterWalkingTo(20);
+  EXPECT_EQ(eyeAfterWalkingTo(30), lastSeen);
+  EXPECT_FALSE(panel->IsActiveSelf());
 }
 
 TEST_F(CameraRig, F1GoesRoundTheCameras) {

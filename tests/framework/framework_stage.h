@@ -17,8 +17,9 @@ class FrameworkStage : public Stage {
     return orientation;
   }
 
-  // A scene that is one canvas, which `build` fills.
+  // A scene that is one canvas in portrait, where a unit is a pixel.
   Engine::Object& LoadCanvas(const Engine::Template& build) {
+    Engine::OrientationDetector::Get().Set(Engine::UiOrientation::Portrait);
     return Load([&](Engine::Object& scene) {
       scene.Add<Engine::Canvas>();
       build(scene);
