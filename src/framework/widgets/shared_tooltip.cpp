@@ -93,7 +93,7 @@ void SharedTooltip::SizeAndPlace(RectTransform& panel) const {
 
   const Vec2 pixels = content * Canvas::Scale();
   if (tooltipType == TooltipType::Bottom) {
-    panel.SetScreenPosition(Area().ScreenPosition() - Vec2(0, pixels.y));
+    panel.SetScreenPosition(Area().ScreenRect().Center() - Vec2(0, pixels.y));
   } else {
     const Vec2 pointer = EventSystem::Get().PointerPosition();
     const Vec2 inward{pointer.x < Screen::Width() / 2 ? 1 : -1, pointer.y < Screen::Height() / 2 ? 1 : -1};
