@@ -137,17 +137,19 @@ void UiRenderer::AddGlow(const Quad& quad) {
 void UiRenderer::AddText(const Quad& quad, float canvasScale) {
   const auto& text = static_cast<const ShapedText&>(*quad.Text);
   const bool upright = IsUpright(quad.ToScreen, canvasScale);
+  // A glyph that is shrunk to less than half, as on a toast, would lose its thin strokes.
+  const float detail = glm::length(quad.ToScreen.XAxis) < canvasScale / 2 ? canvasScale / 2 : canvasScale;
   for (const ShapedText::Run& run : text.Runs) {
     for (const ShapedText::Glyph& glyph : run.Glyphs) {
-      Affine toScreen{quad.ToScreen(quad.Area.Min() + glyph.Origin), quad.ToScreen.XAxis / canvasScale,
-                      quad.ToScreen.YAxis / canvasScale};
+      Affine toScreen{quad.ToScreen(quad.Area.Min() + glyph.Origin), quad.ToScreen.XAxis / detail,
+                      quad.ToScreen.YAxis / detail};
       int subpixel = 0;
       if (upright) {
         const float x = std::round(toScreen.Origin.x * UiAtlas::kSubpixels) / UiAtlas::kSubpixels;
         toScreen.Origin = {std::floor(x), std::round(toScreen.Origin.y)};
         subpixel = int((x - toScreen.Origin.x) * UiAtlas::kSubpixels);
       }
-      const UiAtlas::Entry entry = atlas_.Glyph(*run.Font, glyph.Id, text.FontSize * canvasScale, subpixel);
+      const UiAtlas::Entry entry = atlas_.Glyph(*run.Font, glyph.Id, text.FontSize * detail, subpixel);
       AddPicture(quad, toScreen, Rect::Between(entry.Corner, entry.Corner + entry.Texels.Size()),
                  entry.Texels);
     }
