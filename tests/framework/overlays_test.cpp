@@ -95,6 +95,13 @@ TEST_F(Tooltip, AnIconButtonSaysItsNameOnceTheMouseRestsAndStillTakesTheClick) {
   EXPECT_FALSE(SharedTooltip::tooltip);
 }
 
+TEST_F(Tooltip, WithNoRoomBelowItStandsAboveItsButton) {
+  Node(tip->Owner()).At(Style::kBottomRight, {10, 10});
+  tip->DisplayTooltip();
+  EXPECT_GE(PanelRect().Y, tip->Area().ScreenRect().Max().y);
+  EXPECT_LE(PanelRect().Max().x, display.Pixels.x);
+}
+
 TEST_F(Tooltip, ASidePanelIsAsLargeAsItsPartsAndLeansTowardsTheMiddle) {
   tip->tooltipType = SharedTooltip::TooltipType::Side;
   tip->icon = Sprite::Icon("star");

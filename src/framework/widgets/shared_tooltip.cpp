@@ -14,13 +14,19 @@ using namespace Engine;
 
 namespace {
 
-// Icon buttons stand in the corners, where half of a centred panel would be cut off.
-void KeepOnScreen(RectTransform& panel) {
-  Canvas::LayOut();
+constexpr float kEdgeMargin = 8;  // Canvas units.
+
+// Icon buttons stand in the corners, where part of the panel would be cut off. One that has no room under
+// `anchor` goes over it, rather than cover it.
+void KeepOnScreen(RectTransform& panel, Vec2 anchor) {
+  const Vec2 position = panel.ScreenPosition();
   const Rect rect = panel.ScreenRect();
   const Rect safe = Screen::SafeArea();
-  const Vec2 inside = glm::max(safe.Min(), glm::min(rect.Min(), safe.Max() - rect.Size()));
-  panel.SetScreenPosition(panel.ScreenPosition() + inside - rect.Min());
+  const float margin = kEdgeMargin * Canvas::Scale();
+  Vec2 corner = rect.Min();
+  if (corner.y < safe.Y) corner.y = 2 * anchor.y - rect.Max().y;
+  corner = glm::max(safe.Min() + margin, glm::min(corner, safe.Max() - margin - rect.Size()));
+  panel.SetScreenPosition(position + corner - rect.Min());
 }
 
 }  // namespace
@@ -91,15 +97,12 @@ void SharedTooltip::SizeAndPlace(RectTransform& panel) const {
   panel.Scale = {1, 1};
   panel.SetSize(content + Vec2(2 * spacingWidth, spacingHeight * float(children.size() + 1)));
 
-  const Vec2 pixels = content * Canvas::Scale();
-  if (tooltipType == TooltipType::Bottom) {
-    panel.SetScreenPosition(Area().ScreenRect().Center() - Vec2(0, pixels.y));
-  } else {
-    const Vec2 pointer = EventSystem::Get().PointerPosition();
-    const Vec2 inward{pointer.x < Screen::Width() / 2 ? 1 : -1, pointer.y < Screen::Height() / 2 ? 1 : -1};
-    panel.SetScreenPosition(pointer + inward * pixels / 4.f);
-  }
-  KeepOnScreen(panel);
+  const bool below = tooltipType == TooltipType::Bottom;
+  const Vec2 anchor = below ? Area().ScreenRect().Center() : EventSystem::Get().PointerPosition();
+  const Vec2 inward{anchor.x < Screen::Width() / 2 ? 1 : -1, anchor.y < Screen::Height() / 2 ? 1 : -1};
+  const Vec2 shift = below ? Vec2(0, -content.y) : inward * content / 4.f;
+  panel.SetScreenPosition(anchor + shift * Canvas::Scale());
+  KeepOnScreen(panel, anchor);
 }
 
 }  // namespace Brevmoor::Common

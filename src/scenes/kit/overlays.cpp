@@ -34,10 +34,10 @@ void BuildToast(Object& object) {
 
   auto& popUp = object.Add<SharedPopUp>();
   popUp.BgImage = object.Add<Image>(Style::kCardFill, Style::kRadius / kToastScale);
-  popUp.Icon = toast.Icon("star", 84, Color::Hex(0xffe08a)).At(Style::kLeft, {28, 0});
+  popUp.Icon = toast.Icon("star", 80, Color::Hex(0xffe08a)).At(Style::kLeft, {26, 0});
 
   const Node text = toast.Label({}, Style::kStrong).FontSize(19 / kToastScale).Anchors({1, 0}, {1, 1});
-  text.Inset(-18, 0, 18, 0).Area().Pivot = Style::kRight;
+  text.Inset(-22, 0, 22, 0).Area().Pivot = Style::kRight;
   popUp.Text = text;
   popUp.Text->MinSize = Label::kSmallestSize / kToastScale;
 }
