@@ -170,17 +170,20 @@ void VelkosGameModeBase::PlayWithCombos() {
   ProcessSinglePlayerTwoCubesSelected();
 }
 
-// A press is a tap or a drag, so it selects only when it ends.
+// A press is a tap or a drag, so it selects only when it ends. Its travel is also cleared as it begins,
+// since the press before may have ended unseen, during a pause.
 void VelkosGameModeBase::HandleSinglePlayerInput() {
   if (!Game().IsPlaying()) return;
   if (Input::Touches().empty()) return HandleSinglePlayerMouseAndKeys();
 
   const Touch& touch = Input::Touches().front();
+  if (touch.Phase == TouchPhase::Began) Game().ResetInputDistanceP1();
   if (touch.Phase == TouchPhase::Ended) EndPress(touch.Position, touch.TapCount);
   if (touch.Phase == TouchPhase::Moved) ContinuePress(touch.Movement);
 }
 
 void VelkosGameModeBase::HandleSinglePlayerMouseAndKeys() {
+  if (Input::MousePressed()) Game().ResetInputDistanceP1();
   if (Input::MouseReleased()) EndPress(Input::MousePosition(), 1);
   if (Input::MouseHeld()) ContinuePress(Game().MouseDelta);
 

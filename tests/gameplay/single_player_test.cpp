@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/ui/view.h"
 #include "engine/world/particle_system.h"
 #include "game_stage.h"
 #include "gameplay/modes/auto_rotate_modes.h"
@@ -68,6 +67,26 @@ TEST_F(SinglePlayer, APressIsATapBelow24PixelsAndADragAbove) {
       EXPECT_EQ(Cube(kFrontSlot).IsSelected(), c.selects);
       EXPECT_NEAR(ToEuler(Rig().Rotation()).y, c.degrees, 0.01f);
     }
+  }
+}
+
+TEST_F(SinglePlayer, ADragCutShortByAPauseDoesNotCostTheNextTap) {
+  Play(&GameModesList::SpClassicMode);
+  for (const int pointer : {kMouse, 0}) {
+    Running().Restart();
+    PointerDown({100, 400}, pointer);
+    PointerMove({200, 400}, pointer);
+    Settle();
+    PressKey(Key::Escape);
+    PointerUp({200, 400}, pointer);
+    Wait(0.5f);
+    Press("Resume");
+    Wait(0.5f);
+    FaceTheBlock();
+    PointerDown(PointOf(kFrontSlot), pointer);
+    PointerUp(PointOf(kFrontSlot), pointer);
+    Settle();
+    EXPECT_TRUE(Cube(kFrontSlot).IsSelected()) << pointer;
   }
 }
 

@@ -36,6 +36,24 @@ TEST_F(TwoPlayers, TheMouseServesTheHalfThatItIsIn) {
   EXPECT_TRUE(Game().SelectionOf(2).Holds(15));
 }
 
+TEST_F(TwoPlayers, ADragIntoTheOtherHalfDoesNotCostTheNextTap) {
+  Play(&GameModesList::VsClassicMode);
+  for (const int pointer : {kMouse, 0}) {
+    Running().Restart();
+    PointerDown({400, 400}, pointer);
+    for (const float x : {600.f, 800.f}) {
+      Settle();
+      PointerMove({x, 400}, pointer);
+    }
+    PointerUp({800, 400}, pointer);
+    Settle();
+    PointerDown({320, 420}, pointer);
+    PointerUp({320, 420}, pointer);
+    Settle();
+    EXPECT_EQ(Game().Player1NumSelectedCubes, 1) << pointer;
+  }
+}
+
 TEST_F(TwoPlayers, TwoTouchesOnOneHalfDoNothing) {
   Play(&GameModesList::VsClassicMode);
   const Quat before = Rig(1).LocalRotation;

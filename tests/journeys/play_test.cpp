@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
 
 #include "engine/services/analytics.h"
-#include "gameplay/velkos_cube.h"
 #include "gameplay/velkos_game.h"
 #include "support/journey.h"
 #include "support/player.h"
@@ -144,12 +142,9 @@ TEST_F(Play, PausingOrLosingTheFocusHidesTheBlockAndStopsTheClock) {
 
 TEST_F(Play, PokerHandsArePickedFromTheCards) {
   ReachMainMenu("Cards");
-  // No menu starts poker, so a game is started only to get the menus out of the way.
-  StartMode({"Single Player", "Classic"});
-  VelkosGame::Instance->ClearGame();
-  Game().GameModes.SpClassicMode->SetActive(false);
   app->Activate("SpPokerMode");
-  ASSERT_TRUE(app->WaitUntil([] { return Game().IsPlaying(); }));
+  Press("OK, Let's Play");
+  EXPECT_FALSE(app->Shows("Shared/GameMain"));
   app->Wait(1);
 
   std::vector<SeenCube> hearts = app->Cubes();

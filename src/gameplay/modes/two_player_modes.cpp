@@ -70,9 +70,11 @@ void VelkosMpModeBase::HandleInput(Tap tap) {
   }
 }
 
+// A drag that ends in the other half leaves its travel behind, so each press starts its own from 0.
 void VelkosMpModeBase::HandleMouse(Tap tap) {
   const int player = PlayerAt(Input::MousePosition());
   float& travel = TravelOf(player);
+  if (Input::MousePressed()) travel = 0;
   if (Input::MouseReleased()) {
     if (IsTap(travel, 1)) tap(Input::MousePosition(), player);
     travel = 0;
@@ -87,7 +89,9 @@ void VelkosMpModeBase::HandleMouse(Tap tap) {
 void VelkosMpModeBase::HandleTouch(const Touch& touch, Tap tap) {
   const int player = PlayerAt(touch.Position);
   float& travel = TravelOf(player);
-  if (touch.Phase == TouchPhase::Moved) {
+  if (touch.Phase == TouchPhase::Began) {
+    travel = 0;
+  } else if (touch.Phase == TouchPhase::Moved) {
     travel += glm::length(touch.Movement);
     ProcessMultiPlayerRotationInput(touch.Movement * VelkosUI::Instance->MouseSensitivity_Actual, player);
   } else if (touch.Phase == TouchPhase::Ended) {
