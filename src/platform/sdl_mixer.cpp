@@ -122,6 +122,7 @@ class SdlMixer::Player {
       }
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    SDL_TLSCleanup();  // SDL only tidies up after the threads that it started itself.
     Ask([&] { noDevice_ = true; });
   }
 
