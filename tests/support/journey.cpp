@@ -8,32 +8,32 @@ namespace Testing {
 
 using Brevmoor::Velkos::VelkosGame;
 
-void Journey::Launch(Drive::Driver::Options options) {
+void Visit::Launch(Drive::Driver::Options options) {
   app.reset();
   if (options.DataFolder.empty()) options.DataFolder = folder.Path();
   app = std::make_unique<Drive::Driver>(options);
 }
 
-void Journey::Press(std::string_view name) {
+void Visit::Press(std::string_view name) {
   // One that is scrolled out of view never becomes pressable by waiting; the driver scrolls to it.
   app->WaitUntil([&] { return app->CanPress(name); }, 3);
   app->Press(name);
   app->Wait(0.3f);
 }
 
-void Journey::WaitFor(std::string_view view, float seconds) {
+void Visit::WaitFor(std::string_view view, float seconds) {
   if (!app->WaitUntil([&] { return app->Shows(view); }, seconds)) {
     throw Drive::Failure(std::string(view) +
                          " did not come; shown: " + ::testing::PrintToString(app->Views()));
   }
 }
 
-bool Journey::Says(std::string_view text) const {
+bool Visit::Says(std::string_view text) const {
   return std::ranges::any_of(app->Labels(),
                              [text](const auto& label) { return label.Text.find(text) != text.npos; });
 }
 
-void Journey::ReachSelector(bool landscape, int age) {
+void Visit::ReachSelector(bool landscape, int age) {
   if (!app) Launch();
   for (int step = 0; step < 200; ++step) {
     if (app->CanPress("Tarnwick")) return app->Wait(0.3f);
@@ -48,7 +48,7 @@ void Journey::ReachSelector(bool landscape, int age) {
   throw Drive::Failure("The selector did not come; shown: " + ::testing::PrintToString(app->Views()));
 }
 
-void Journey::ReachMainMenu(std::string_view content, bool landscape) {
+void Visit::ReachMainMenu(std::string_view content, bool landscape) {
   ReachSelector(landscape);
   Press(content);
   if (!app->WaitUntil([&] { return app->CanPress("Play"); }))
@@ -56,7 +56,7 @@ void Journey::ReachMainMenu(std::string_view content, bool landscape) {
   app->Wait(0.3f);
 }
 
-void Journey::StartMode(const std::vector<std::string_view>& buttons) {
+void Visit::StartMode(const std::vector<std::string_view>& buttons) {
   Press("Play");
   for (const std::string_view button : buttons) Press(button);
   const auto playing = [] { return VelkosGame::Instance->IsPlaying(); };

@@ -12,8 +12,8 @@
 namespace Testing {
 
 // The whole app on the real platform, with a data folder of its own, used as a player would use it.
-class Journey : public ::testing::Test {
- protected:
+class Visit {
+ public:
   // Starts the app, ending the run before it if there was one. The data folder stays.
   void Launch(Drive::Driver::Options options = {});
   void Quit() { app.reset(); }
@@ -33,5 +33,7 @@ class Journey : public ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Drive::Driver> app;
 };
+
+class Journey : public ::testing::Test, public Visit {};
 
 }  // namespace Testing

@@ -72,6 +72,7 @@ struct Driver::State {
   }
 
   std::vector<std::string> sounds, opened;
+  std::optional<std::vector<double>> frameTimes;  // Milliseconds, while a bench runs.
   Platform::Desktop desktop;
   Runtime runtime;
 };
@@ -86,7 +87,15 @@ Driver::~Driver() = default;
 
 void Driver::Frame() {
   if (Http::Get().IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-  state_->runtime.RunFrame(kFrameSeconds, Runtime::Drawing::Off);
+  if (!state_->frameTimes) {
+    state_->runtime.RunFrame(kFrameSeconds, Runtime::Drawing::Off);
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  Screen::Get().Invalidate();
+  state_->runtime.RunFrame(kFrameSeconds, Runtime::Drawing::WhenChanged);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  state_->frameTimes->push_back(took.count());
 }
 
 void Driver::Wait(float seconds) {
@@ -135,16 +144,17 @@ void Driver::Click(Point at) {
 }
 
 BenchResult Driver::Bench(int frames) {
-  if (frames < 1) throw Failure("a bench needs at least one frame");
+  return Bench([&] {
+    for (int i = 0; i < frames; ++i) Frame();
+  });
+}
+
+BenchResult Driver::Bench(const std::function<void()>& steps) {
   const int samples = state_->Display().Window().Samples();
-  std::vector<double> times;
-  for (int i = 0; i < frames; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    Screen::Get().Invalidate();
-    state_->runtime.RunFrame(kFrameSeconds, Runtime::Drawing::WhenChanged);
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
+  state_->frameTimes.emplace();
+  steps();
+  std::vector<double> times = *std::exchange(state_->frameTimes, std::nullopt);
+  if (times.empty()) throw Failure("a bench needs at least one frame");
   std::ranges::sort(times);
   return {times[times.size() / 2], times[(times.size() * 99 + 99) / 100 - 1], samples};
 }

@@ -66,6 +66,8 @@ class Driver {
   void Press(std::string_view name);
   void Click(Point at);
   BenchResult Bench(int frames);
+  // Draws and times every frame that `steps` runs.
+  BenchResult Bench(const std::function<void()>& steps);
 
   // These queue input for the next frame.
   void Mouse(Motion motion, Point at);
