@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The linked libraries are found by themselves. These are what the game only looks for as it runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
-  libegl1 libgl1-mesa-dri
+  libegl1 libgl1-mesa-dri libcurl4
   fonts-inter fonts-quicksand fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   fonts-material-design-icons-iconfont)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)

@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +29,7 @@ using Duration = std::chrono::duration<float>;
 
 // The loop's own pacing is only for displays that do not pace it, so it stays a little ahead of theirs.
 constexpr float kPacingShare = 0.95f;
+constexpr int kLargeBlockBytes = 128 << 10;
 
 struct SilentMixer final : Mixer {
   std::vector<std::string> ListClips(const std::string&) override { return {}; }
@@ -83,6 +85,8 @@ struct Desktop::Services {
 };
 
 Desktop::Desktop(const Options& options) {
+  // Left to itself, the allocator learns to keep blocks as large as a texture after they are freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   Log::SetSink(WriteToStandardError);
   services_ = std::make_unique<Services>(options, FindGameData());
 }

@@ -71,7 +71,8 @@ class SqliteStore::FolderLock {
 
 SqliteStore::SqliteStore(const std::string& folder) : folder_(folder), path_(folder + "/preferences.sqlite") {
   if (!ClaimFolder() && lock_->IsContested()) {
-    throw std::runtime_error(fmt::format("another copy is already running on the saved games in {}", folder_));
+    throw std::runtime_error(
+        fmt::format("another copy is already running on the saved games in {}", folder_));
   }
   try {
     Connect();

@@ -7,28 +7,24 @@
 
 namespace Platform {
 
-void GlProgram::Use() {
-  if (name_ == 0) {
-    name_ = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, vertexSource_), std::pair(GL_FRAGMENT_SHADER, fragmentSource_)}) {
-      const char* sources[] = {"#version 300 es\nprecision highp float;\n", source};
-      const GLuint shader = glCreateShader(GLenum(kind));
-      glShaderSource(shader, 2, sources, nullptr);
-      glCompileShader(shader);
-      glAttachShader(name_, shader);
-      glDeleteShader(shader);
-    }
-    glLinkProgram(name_);
-    GLint linked = 0;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-      char reason[200] = "";
-      glGetProgramInfoLog(name_, sizeof reason, nullptr, reason);
-      throw std::runtime_error(std::string("the graphics driver refused a shader: ") + reason);
-    }
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource)}) {
+    const char* sources[] = {"#version 300 es\nprecision highp float;\n", source};
+    const GLuint shader = glCreateShader(GLenum(kind));
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(name_, shader);
+    glDeleteShader(shader);
   }
-  glUseProgram(name_);
+  glLinkProgram(name_);
+  GLint linked = 0;
+  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char reason[200] = "";
+    glGetProgramInfoLog(name_, sizeof reason, nullptr, reason);
+    throw std::runtime_error(std::string("the graphics driver refused a shader: ") + reason);
+  }
 }
 
 void GlProgram::Set(const char* uniform, Engine::Vec2 value) const {

@@ -34,25 +34,21 @@ using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
-// Compiled when it is first used, so that the first picture waits only for what it shows.
 class GlProgram {
  public:
-  GlProgram(const char* vertexSource, const char* fragmentSource)
-      : vertexSource_(vertexSource), fragmentSource_(fragmentSource) {}
+  // Throws when the driver refuses the sources.
+  GlProgram(const char* vertexSource, const char* fragmentSource);
   ~GlProgram() { glDeleteProgram(name_); }
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // Throws when the driver refuses the sources.
-  void Use();
+  void Use() const { glUseProgram(name_); }
   void Set(const char* uniform, Engine::Vec2 value) const;
   void Set(const char* uniform, Engine::Color value) const;
   void Set(const char* uniform, const Engine::Mat4& value) const;
 
  private:
-  const char* vertexSource_;
-  const char* fragmentSource_;
-  GLuint name_ = 0;
+  GLuint name_;
 };
 
 // Declares the bound buffer's records as `count` attributes of four floats each, from location `first`.

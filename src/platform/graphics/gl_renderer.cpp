@@ -35,6 +35,7 @@ GlRenderer::Target::Target(Vec2 pixels, int samples) : size(pixels) {
 
 GlRenderer::GlRenderer(bool offscreen) : offscreen_(offscreen), samples_(AffordableSamples()) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glReleaseShaderCompiler();  // Every program is built by now, and Mesa's compiler holds 8 MB.
 }
 
 GLuint GlRenderer::Prepared(std::optional<Target>& target, Vec2 size, int samples) {

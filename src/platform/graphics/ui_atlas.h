@@ -40,7 +40,7 @@ class UiAtlas {
   int Size() const { return size_; }
 
  private:
-  static constexpr int kFirstSize = 1024;
+  static constexpr int kFirstSize = 512;
   static constexpr int kLargestSize = 4096;
 
   struct KnownFont {

@@ -12,6 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr int kCellsAcross = 8;
+constexpr int kCellSize = 112;  // Pixels: about the nearest cube's side in the default window.
 constexpr int kLevels = 4;
 
 // The light comes from above the viewer's left shoulder, so it stays put while the block turns.
@@ -129,7 +130,7 @@ void WorldRenderer::Draw(const DrawList& list) {
 }
 
 void WorldRenderer::PrepareAtlas(const DrawList& list) {
-  const int cellSize = list.CanvasScale > 1.4f ? 256 : 128;
+  const int cellSize = list.CanvasScale > 1.3f ? 2 * kCellSize : kCellSize;
   if (!atlas_ || sheet_.lock() != list.Sheet || cellSize != cellSize_) {
     atlas_ = NewTexture(cellSize * kCellsAcross, kLevels);
     sheet_ = list.Sheet;
