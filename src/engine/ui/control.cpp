@@ -135,7 +135,7 @@ void Slider::Draw(Painter& painter) {
   painter.Box(track, kWhite.WithAlpha(0.22f), Image::kRound);
   painter.Box({track.X, track.Y, knob.x - track.X, track.Height}, accent, Image::kRound);
   if (IsPressed() || IsHovered()) {
-    const float halo = kKnobSize + (IsPressed() ? 18 : 12);
+    const float halo = kKnobSize + (IsPressed() ? 18.f : 12.f);
     painter.Box(Rect::Around(knob, Vec2(halo)), accent.WithAlpha(0.25f), Image::kRound);
   }
   painter.Box(Rect::Around(knob, Vec2(kKnobSize)), kWhite, Image::kRound);

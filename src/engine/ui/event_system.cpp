@@ -1,7 +1,6 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/input.h"
 #include "engine/services/screen.h"
@@ -30,7 +29,8 @@ Ref<Control> Offer(const Chain& chain, auto takes) {
 }  // namespace
 
 RectTransform* EventSystem::HitTest(Vec2 point, std::span<RectTransform* const> layout) {
-  for (RectTransform* rect : std::views::reverse(layout)) {
+  for (auto place = layout.rbegin(); place != layout.rend(); ++place) {
+    RectTransform* rect = *place;
     if (rect->CatchesPointer && rect->ScreenClip().Contains(point) && rect->ScreenRect().Contains(point) &&
         rect->IsInteractive()) {
       return rect;
@@ -149,8 +149,9 @@ void EventSystem::Hover(const Chain& chain) {
 }
 
 void EventSystem::PressBackKey() {
-  const auto layout = Canvas::LayOut();
-  for (const RectTransform* rect : std::views::reverse(layout)) {
+  auto layout = Canvas::LayOut();
+  std::ranges::reverse(layout);
+  for (const RectTransform* rect : layout) {
     const BackKey* key = rect->Owner().Get<BackKey>();
     if (key && key->IsRunning() && rect->IsInteractive()) return key->Pressed.Invoke();
   }
