@@ -1,6 +1,7 @@
 #include "records/velkos_stats_system.h"
 
 #include <array>
+#include <limits>
 
 #include "achievements/game_services_system.h"
 #include "framework/settings_utils.h"
@@ -45,9 +46,13 @@ void ForEveryStat(System& system, auto step) {
 void Keep(const Stat<int>& stat, int value) { SettingsUtils::SetInt(stat.Key, *stat.Field = value); }
 void Keep(const Stat<float>& stat, float value) { SettingsUtils::SetFloat(stat.Key, *stat.Field = value); }
 
-template <class T>
-void AddIfKept(const Stat<T>& stat, int amount) {
-  if (stat.Field) Keep(stat, *stat.Field + static_cast<T>(amount));
+void AddIfKept(const Stat<float>& sum, int amount) {
+  if (sum.Field) Keep(sum, *sum.Field + float(amount));
+}
+
+// A damaged store can hold a count that has no successor.
+void CountIfKept(const Stat<int>& count) {
+  if (count.Field && *count.Field < std::numeric_limits<int>::max()) Keep(count, *count.Field + 1);
 }
 
 void UpdateVelkosOverallTotals(System& system) {
@@ -68,8 +73,8 @@ void UpdateModeTotals(System& system, const Record& record, Ending ending) {
     AddIfKept(stats.Matches, game.NumMatches);
     AddIfKept(stats.Points, game.Score);
     if (ending == Ending::Abandoned) continue;
-    AddIfKept(stats.Clears, 1);
-    AddIfKept(stats.Played, 1);
+    CountIfKept(stats.Clears);
+    CountIfKept(stats.Played);
   }
 }
 
