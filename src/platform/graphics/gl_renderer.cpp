@@ -33,7 +33,8 @@ GlRenderer::Target::Target(Vec2 pixels, int samples) : size(pixels) {
   attach(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
 }
 
-GlRenderer::GlRenderer(bool offscreen) : offscreen_(offscreen), samples_(AffordableSamples()) {
+GlRenderer::GlRenderer(bool offscreen)
+    : offscreen_(offscreen), samples_(AffordableSamples()), world_(samples_ > 0) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glReleaseShaderCompiler();  // Every program is built by now, and Mesa's compiler holds 8 MB.
 }

@@ -1,6 +1,9 @@
 #include "platform/graphics/world_renderer.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <cstring>
 #include <glm/matrix.hpp>
 
 #include "platform/graphics/bitmap.h"
@@ -87,10 +90,18 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& records, GLenum us
   glBufferData(target, GLsizeiptr(records.size() * sizeof(T)), records.data(), usage);
 }
 
+void FilterFinely() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic")) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
+  }
+}
+
 }  // namespace
 
-WorldRenderer::WorldRenderer()
-    : cubes_(kCubeVertexShader, kCubeFragmentShader),
+WorldRenderer::WorldRenderer(bool filtersFinely)
+    : filtersFinely_(filtersFinely),
+      cubes_(kCubeVertexShader, kCubeFragmentShader),
       particles_(kParticleVertexShader, kParticleFragmentShader) {
   // Each side's right and up, as seen from outside: upright on the four walls, and never mirrored.
   constexpr Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
@@ -133,6 +144,7 @@ void WorldRenderer::PrepareAtlas(const DrawList& list) {
   const int cellSize = list.CanvasScale > 1.3f ? 2 * kCellSize : kCellSize;
   if (!atlas_ || sheet_.lock() != list.Sheet || cellSize != cellSize_) {
     atlas_ = NewTexture(cellSize * kCellsAcross, kLevels);
+    if (filtersFinely_) FilterFinely();
     sheet_ = list.Sheet;
     cellSize_ = cellSize;
     painted_.reset();

@@ -13,7 +13,8 @@ namespace Platform {
 // Draws each camera's cubes, then its particles, with one instanced draw each from one atlas of faces.
 class WorldRenderer {
  public:
-  WorldRenderer();
+  // Fine filtering keeps faces sharp at a slant; it is for real GPUs.
+  explicit WorldRenderer(bool filtersFinely);
 
   void Draw(const Engine::DrawList& list);
 
@@ -25,6 +26,7 @@ class WorldRenderer {
   void DrawCubes(const Engine::DrawList& list, const View& view);
   void DrawParticles(const Engine::DrawList& list, const View& view);
 
+  bool filtersFinely_;
   GlProgram cubes_, particles_;
   GlVertexArray cubeLayout_, particleLayout_;
   GlBuffer cubeMesh_, cubeIndices_, instances_;
