@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "platform/graphics/bitmap.h"
@@ -9,6 +10,17 @@
 namespace Platform {
 
 using namespace Engine;
+
+namespace {
+
+// Blending is not gamma-correct, which leaves light strokes on a dark ground thinner than they were drawn.
+void Thicken(const Bitmap& glyph) {
+  for (std::uint8_t& coverage : std::span(glyph.Pixels(), std::size_t(glyph.Width()) * glyph.Height() * 4)) {
+    coverage = std::uint8_t(coverage + coverage * (255 - coverage) / 512);
+  }
+}
+
+}  // namespace
 
 void UiAtlas::Reset(int size) {
   size_ = size;
@@ -84,6 +96,7 @@ UiAtlas::Entry UiAtlas::PaintGlyph(const KnownFont& known, PangoGlyph glyph, flo
     // Filled as an outline, since Cairo would show a glyph only at a whole pixel.
     cairo_glyph_path(brush, &one, 1);
     cairo_fill(brush);
+    Thicken(bitmap);
   }
   return {Insert(bitmap), {left, -bottom}};
 }
