@@ -57,7 +57,6 @@ class Audio : public Service<Audio> {
   void StopAllPlaylists();
   void SetShuffle(bool shuffle) { shuffle_ = shuffle; }
   const std::string& CurrentPlaylist() const { return playlist_; }
-  bool IsPlaylistPlaying() const { return playing_; }
 
   // Moves on to the next piece when one has ended.
   void Update();

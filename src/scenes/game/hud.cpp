@@ -17,7 +17,7 @@ using Texts = PortraitLandscapeTextsList;
 
 constexpr float kEdge = 36;  // Between the screen's side and the values.
 constexpr float kValueWidth = 234;
-constexpr float kCaptionHeight = 20, kValueHeight = 50, kBestHeight = 24;
+constexpr float kCaptionHeight = 20, kValueHeight = 53, kBestHeight = 24;
 constexpr Vec2 kButtonMargin{Style::kMargin, Style::kMargin};
 
 enum class Side { Left, Right };
