@@ -76,7 +76,7 @@ class GameOver : public Stage, public testing::WithParamInterface<Mode> {
 
 constexpr Result kGame{.Time = 600.5f, .Score = 1080, .Matches = 108};
 
-// The in-app achievements are worked out from the statistics a moment later, and have their own tests.
+// Which in-app achievements a game earns has its own tests.
 Values Changes(const Values& before) {
   Values changes = ChangedSince(before);
   std::erase_if(changes, [](const auto& entry) { return entry.first.starts_with("ACH_"); });
@@ -152,10 +152,11 @@ TEST_P(GameOver, KeepsTheGameOnceAndInOneTransactionAndFindsItAfterARestart) {
   EXPECT_EQ(store.Transactions, transactions + 1);
   EXPECT_EQ(Stored(), Preferences());
 
+  // Nothing of the game over is left for a later frame, not even the in-app achievements.
   before = Preferences();
   Choose("Play Again");
   AwaitPlay();
-  EXPECT_EQ(Changes(before), (Values{{"VelkL100Gms", ListText({"Food", "Food"}, "Tarnwick")}}));
+  EXPECT_EQ(ChangedSince(before), (Values{{"VelkL100Gms", ListText({"Food", "Food"}, "Tarnwick")}}));
 
   // The same game again ties every record and best, so only the sums, counts and lists move.
   LaunchAndStartMode();
