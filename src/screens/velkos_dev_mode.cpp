@@ -3,9 +3,11 @@
 #include <tuple>
 
 #include "engine/core/random.h"
+#include "engine/ui/view.h"
 #include "gameplay/velkos_game.h"
 #include "gameplay/velkos_game_mode_base.h"
 #include "screens/velkos_eog_screen.h"
+#include "screens/velkos_ui.h"
 
 namespace Brevmoor::Velkos {
 
@@ -71,7 +73,11 @@ Routine VelkosDevMode::FinishGames(int count) {
   FinishGame();
   for (int finished = 1; finished < count; ++finished) {
     co_await Seconds{kSecondsBetweenSteps};
-    VelkosEOGScreen::Instance->Do_PlayAgainButton_PressIfOK();
+    // Once the end screen has been left by hand, a press would take the background and the game data away
+    // from whatever screen is open now.
+    if (View::IsShown(VelkosUI::VELKOS_EOG, VelkosEOGScreen::PLAY_AGAIN_SWITCH_MODE_STOP)) {
+      VelkosEOGScreen::Instance->Do_PlayAgainButton_PressIfOK();
+    }
     co_await Seconds{kSecondsBetweenSteps};
     FinishGame();
   }

@@ -94,6 +94,26 @@ TEST_F(Developer, FinishGameGetsPastThePauseAndTheControlsScreen) {
   EXPECT_EQ(VelkosStatsSystem::Instance->AllTime.SpClassic.Clears, 0);
 }
 
+TEST_F(Developer, TheFinishingToolsGoWithAGameThatEndsBehindThePage) {
+  ReachDeveloperMode();
+  StartMode({"Single Player", "Timed", "1 Minute"});
+  Press("Developer");
+  EXPECT_TRUE(app->CanPress("Beat and Submit"));
+  VelkosGame::Instance->Playtime = 60;
+  app->Wait(0.1f);
+  EXPECT_FALSE(app->CanPress("Beat and Submit"));
+}
+
+TEST_F(Developer, ARunOfGamesLeavesOtherScreensAloneOnceItsEndScreenIsLeft) {
+  ReachDeveloperMode();
+  StartMode({"Single Player", "Classic"});
+  Use("Finish 25 Games");
+  Press("Stop");
+  Press("Game Data");
+  app->Wait(4);
+  EXPECT_TRUE(app->Shows("VelkosGameDataView/PreviousGames"));
+}
+
 TEST_F(Developer, ASubmittedResultCountsOnceAndTheGameGoesOnAsItWas) {
   ReachDeveloperMode();
   StartMode({"Single Player", "Classic"});

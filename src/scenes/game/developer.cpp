@@ -46,6 +46,13 @@ class PlayUsher final : public Component {
   }
 };
 
+// On a finishing tool's button. The game runs on behind the page, and may end there.
+class NeedsGameToFinish final : public Component {
+ private:
+  void OnEnable() override { OnAfterFrame(); }
+  void OnAfterFrame() override { Owner().Get<Button>()->SetInteractable(CanFinishGame()); }
+};
+
 void EvaluateAchievements() {
   constexpr bool kWithToasts = true;
   auto& achievements = *VelkosPlus::VelkosPlusAchievements::Instance;
@@ -59,10 +66,9 @@ void CloseTools() { View::Hide(kCategory, kTools); }
 // The page makes way for whatever a tool brings up.
 Node Tool(Node button, Action action) { return button.Calls(CloseTools).Calls(std::move(action)); }
 
-void BuildFinishingTools(Node column, View& page, VelkosDevMode& dev) {
+void BuildFinishingTools(Node column, VelkosDevMode& dev) {
   const auto add = [&](Node button, void (VelkosDevMode::*tool)()) {
-    auto& control = Tool(button, Call(dev, tool)).As<Button>();
-    page.Showing.Add(control, [&control] { control.SetInteractable(CanFinishGame()); });
+    Tool(button, Call(dev, tool)).Object().Add<NeedsGameToFinish>();
   };
   const auto games = [](int count) {
     return Text::Composed([count] {
@@ -98,9 +104,9 @@ void BuildTools(Node ui, VelkosDevMode& dev) {
     Node body = page.Page(Term{"dev.developer"}, CloseTools, width).Along(Align::Center);
     Node groups = page.IsPortrait() ? body.Column(16) : body.Row(Style::kMargin);
     const auto column = [&] { return page.IsPortrait() ? groups.Column(8) : groups.Column().Flex(); };
-    BuildFinishingTools(column(), view.As<View>(), dev);
+    BuildFinishingTools(column(), dev);
     BuildOtherTools(column());
-    body.Space(page.Pick(0, 24));
+    body.Space(page.Pick(0.f, 24.f));
     Tool(body.Warning(Term{"dev.resetStatistics"}).MaxWidth(Style::kMenuWidth),
          [] { VelkosStatsSystem::Instance->ResetVelkosLocalStats(); });
   });
