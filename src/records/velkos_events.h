@@ -9,58 +9,109 @@ class VelkosEvents final : public VelkosPlusStatsAndEventsBase {
  public:
   static inline Engine::Ref<VelkosEvents> instance;
 
+  // The other modes' event names are the base's.
+  static constexpr const char* VELKOS_SP_2_MINUTES_MODE_TOTALS_EVENT = "VelkS2MnTtal";
+  static constexpr const char* VELKOS_SP_2_MINUTES_MODE_CLEARED_EVENT = "VelkS2MnFini";
+  static constexpr const char* VELKOS_SP_5_MINUTES_MODE_TOTALS_EVENT = "VelkS5MnTtal";
+  static constexpr const char* VELKOS_SP_5_MINUTES_MODE_CLEARED_EVENT = "VelkS5MnFini";
+  static constexpr const char* VELKOS_SP_10_MINUTES_MODE_TOTALS_EVENT = "VelkS10MTtal";
+  static constexpr const char* VELKOS_SP_10_MINUTES_MODE_CLEARED_EVENT = "VelkS10MFini";
+  static constexpr const char* VELKOS_SP_MATCHES_MODES_TOTALS_EVENT = "VelkSMchTtal";
+  static constexpr const char* VELKOS_SP_20_MATCHES_MODE_TOTALS_EVENT = "VelkS20MTtal";
+  static constexpr const char* VELKOS_SP_20_MATCHES_MODE_CLEARED_EVENT = "VelkS20MFini";
+  static constexpr const char* VELKOS_SP_50_MATCHES_MODE_TOTALS_EVENT = "VelkS50MTtal";
+  static constexpr const char* VELKOS_SP_50_MATCHES_MODE_CLEARED_EVENT = "VelkS50MFini";
+  static constexpr const char* VELKOS_SP_100_MATCHES_MODE_TOTALS_EVENT = "VelkS100Ttal";
+  static constexpr const char* VELKOS_SP_100_MATCHES_MODE_CLEARED_EVENT = "VelkS100Fini";
+  static constexpr const char* VELKOS_SP_POKER_MODE_TOTALS_EVENT = "VelkSPkrTtal";
+  static constexpr const char* VELKOS_SP_POKER_MODE_CLEARED_EVENT = "VelkSPkrFini";
+  static constexpr const char* VELKOS_CO_OP_CLASSIC_MODE_TOTALS_EVENT = "VelkCClaTtal";
+  static constexpr const char* VELKOS_CO_OP_CLASSIC_MODE_CLEARED_EVENT = "VelkCClaFini";
+  static constexpr const char* VELKOS_VS_CLASSIC_MODE_TOTALS_EVENT = "VelkVClaTtal";
+  static constexpr const char* VELKOS_VS_CLASSIC_MODE_FINISHED_EVENT = "VelkVClaFini";
+
   void AddTotals() { AddGameXpPointsAndMatchesEvent(VELKOS_TOTALS_EVENT); }
 
-  void AddSpClassicModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSClaTtal"); }
-  void AddSpClassicModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSClaClrd"); }
-  void AddSpCubeAttackModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSCAtTtal"); }
-  void AddSpCubeAttackModeFinishedEvent() { AddGameTimePointsAndMatchesEvent("VelkSCAtFini"); }
-  void AddSpStationaryCameraModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSStaTtal"); }
-  void AddSpStationaryCameraModeFinishedEvent() { AddGameTimeAndPointsEvent("VelkSStaClrd"); }
+  void AddSpClassicModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_CLASSIC_TOTALS_EVENT); }
+  void AddSpClassicModeClearedEvent() { AddGameTimeAndPointsEvent(VELKOS_SP_CLASSIC_CLEARED_EVENT); }
+  void AddSpCubeAttackModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_CUBE_ATTACK_TOTALS_EVENT); }
+  void AddSpCubeAttackModeFinishedEvent() {
+    AddGameTimePointsAndMatchesEvent(VELKOS_SP_CUBE_ATTACK_FINISHED_EVENT);
+  }
+  void AddSpStationaryCameraModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_STATIONARY_TOTALS_EVENT);
+  }
+  void AddSpStationaryCameraModeFinishedEvent() {
+    AddGameTimeAndPointsEvent(VELKOS_SP_STATIONARY_CLEARED_EVENT);
+  }
 
-  void AddSpRotateModesTotalsWithClearEvent() { AddGameClearPointsAndMatchesEvent("VelkSRotTtal"); }
-  void AddSpRotateModesTotalsWithoutClearEvent() { AddGamePointsAndMatchesEvent("VelkSRotTtal"); }
-  void AddSpRotateUpModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRUpTtal"); }
-  void AddSpRotateUpModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRUpClrd"); }
-  void AddSpRotateDownModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRDnTtal"); }
-  void AddSpRotateDownModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRDnClrd"); }
-  void AddSpRotateLeftModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRLtTtal"); }
-  void AddSpRotateLeftModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRLtClrd"); }
-  void AddSpRotateRightModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRRtTtal"); }
-  void AddSpRotateRightModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRRtClrd"); }
-  void AddSpRotateUpLeftModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRULTtal"); }
-  void AddSpRotateUpLeftModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRULClrd"); }
-  void AddSpRotateUpRightModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRURTtal"); }
-  void AddSpRotateUpRightModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRURClrd"); }
-  void AddSpRotateDownLeftModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRDLTtal"); }
-  void AddSpRotateDownLeftModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRDLClrd"); }
-  void AddSpRotateDownRightModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSRDRTtal"); }
-  void AddSpRotateDownRightModeClearedEvent() { AddGameTimeAndPointsEvent("VelkSRDRClrd"); }
+  void AddSpRotateModesTotalsWithClearEvent() {
+    AddGameClearPointsAndMatchesEvent(VELKOS_SP_ROTATE_TOTALS_EVENT);
+  }
+  void AddSpRotateModesTotalsWithoutClearEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_TOTALS_EVENT);
+  }
+  void AddSpRotateUpModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_UP_TOTALS_EVENT); }
+  void AddSpRotateUpModeClearedEvent() { AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_UP_CLEARED_EVENT); }
+  void AddSpRotateDownModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_DOWN_TOTALS_EVENT); }
+  void AddSpRotateDownModeClearedEvent() { AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_DOWN_CLEARED_EVENT); }
+  void AddSpRotateLeftModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_LEFT_TOTALS_EVENT); }
+  void AddSpRotateLeftModeClearedEvent() { AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_LEFT_CLEARED_EVENT); }
+  void AddSpRotateRightModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_RIGHT_TOTALS_EVENT);
+  }
+  void AddSpRotateRightModeClearedEvent() { AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_RIGHT_CLEARED_EVENT); }
+  void AddSpRotateUpLeftModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_UP_LEFT_TOTALS_EVENT);
+  }
+  void AddSpRotateUpLeftModeClearedEvent() {
+    AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_UP_LEFT_CLEARED_EVENT);
+  }
+  void AddSpRotateUpRightModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_UP_RIGHT_TOTALS_EVENT);
+  }
+  void AddSpRotateUpRightModeClearedEvent() {
+    AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_UP_RIGHT_CLEARED_EVENT);
+  }
+  void AddSpRotateDownLeftModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_DOWN_LEFT_TOTALS_EVENT);
+  }
+  void AddSpRotateDownLeftModeClearedEvent() {
+    AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_DOWN_LEFT_CLEARED_EVENT);
+  }
+  void AddSpRotateDownRightModeTotalsEvent() {
+    AddGamePointsAndMatchesEvent(VELKOS_SP_ROTATE_DOWN_RIGHT_TOTALS_EVENT);
+  }
+  void AddSpRotateDownRightModeClearedEvent() {
+    AddGameTimeAndPointsEvent(VELKOS_SP_ROTATE_DOWN_RIGHT_CLEARED_EVENT);
+  }
 
-  void AddSpTimeLimitModesTotalsEvent() { AddGameAndMatchesEvent("VelkSTLmTtal"); }
-  void AddSp1MinuteModeTotalsEvent() { AddGameAndMatchesEvent("VelkS1MnTtal"); }
-  void AddSp1MinuteModeClearedEvent() { AddGameAndMatchesEvent("VelkS1MnClrd"); }
-  void AddSp2MinutesModeTotalsEvent() { AddGameAndMatchesEvent("VelkS2MnTtal"); }
-  void AddSp2MinutesModeClearedEvent() { AddGameAndMatchesEvent("VelkS2MnFini"); }
-  void AddSp5MinutesModeTotalsEvent() { AddGameAndMatchesEvent("VelkS5MnTtal"); }
-  void AddSp5MinutesModeClearedEvent() { AddGameAndMatchesEvent("VelkS5MnFini"); }
-  void AddSp10MinutesModeTotalsEvent() { AddGameAndMatchesEvent("VelkS10MTtal"); }
-  void AddSp10MinutesModeClearedEvent() { AddGameAndMatchesEvent("VelkS10MFini"); }
+  void AddSpTimeLimitModesTotalsEvent() { AddGameAndMatchesEvent(VELKOS_SP_TIME_LIMIT_TOTALS_EVENT); }
+  void AddSp1MinuteModeTotalsEvent() { AddGameAndMatchesEvent(VELKOS_SP_1_MINUTE_TOTALS_EVENT); }
+  void AddSp1MinuteModeClearedEvent() { AddGameAndMatchesEvent(VELKOS_SP_1_MINUTE_CLEARED_EVENT); }
+  void AddSp2MinutesModeTotalsEvent() { AddGameAndMatchesEvent(VELKOS_SP_2_MINUTES_MODE_TOTALS_EVENT); }
+  void AddSp2MinutesModeClearedEvent() { AddGameAndMatchesEvent(VELKOS_SP_2_MINUTES_MODE_CLEARED_EVENT); }
+  void AddSp5MinutesModeTotalsEvent() { AddGameAndMatchesEvent(VELKOS_SP_5_MINUTES_MODE_TOTALS_EVENT); }
+  void AddSp5MinutesModeClearedEvent() { AddGameAndMatchesEvent(VELKOS_SP_5_MINUTES_MODE_CLEARED_EVENT); }
+  void AddSp10MinutesModeTotalsEvent() { AddGameAndMatchesEvent(VELKOS_SP_10_MINUTES_MODE_TOTALS_EVENT); }
+  void AddSp10MinutesModeClearedEvent() { AddGameAndMatchesEvent(VELKOS_SP_10_MINUTES_MODE_CLEARED_EVENT); }
 
-  void AddSpMatchesModesTotalsEvent() { AddGameAndTimeEvent("VelkSMchTtal"); }
-  void AddSp20MatchesModeTotalsEvent() { AddGameAndTimeEvent("VelkS20MTtal"); }
-  void AddSp20MatchesModeClearedEvent() { AddGameAndTimeEvent("VelkS20MFini"); }
-  void AddSp50MatchesModeTotalsEvent() { AddGameAndTimeEvent("VelkS50MTtal"); }
-  void AddSp50MatchesModeClearedEvent() { AddGameAndTimeEvent("VelkS50MFini"); }
-  void AddSp100MatchesModeTotalsEvent() { AddGameAndTimeEvent("VelkS100Ttal"); }
-  void AddSp100MatchesModeClearedEvent() { AddGameAndTimeEvent("VelkS100Fini"); }
+  void AddSpMatchesModesTotalsEvent() { AddGameAndTimeEvent(VELKOS_SP_MATCHES_MODES_TOTALS_EVENT); }
+  void AddSp20MatchesModeTotalsEvent() { AddGameAndTimeEvent(VELKOS_SP_20_MATCHES_MODE_TOTALS_EVENT); }
+  void AddSp20MatchesModeClearedEvent() { AddGameAndTimeEvent(VELKOS_SP_20_MATCHES_MODE_CLEARED_EVENT); }
+  void AddSp50MatchesModeTotalsEvent() { AddGameAndTimeEvent(VELKOS_SP_50_MATCHES_MODE_TOTALS_EVENT); }
+  void AddSp50MatchesModeClearedEvent() { AddGameAndTimeEvent(VELKOS_SP_50_MATCHES_MODE_CLEARED_EVENT); }
+  void AddSp100MatchesModeTotalsEvent() { AddGameAndTimeEvent(VELKOS_SP_100_MATCHES_MODE_TOTALS_EVENT); }
+  void AddSp100MatchesModeClearedEvent() { AddGameAndTimeEvent(VELKOS_SP_100_MATCHES_MODE_CLEARED_EVENT); }
 
-  void AddSpPokerModeTotalsEvent() { AddGamePointsAndMatchesEvent("VelkSPkrTtal"); }
-  void AddSpPokerModeClearedEvent() { AddGameTimePointsAndMatchesEvent("VelkSPkrFini"); }
-  void AddCoOpClassicModeTotalsEvent() { AddGameAndPointsEvent("VelkCClaTtal"); }
-  void AddCoOpClassicModeClearedEvent() { AddGameTimePointsAndMatchesEvent("VelkCClaFini"); }
-  void AddVsClassicModeTotalsEvent() { AddGameOnlyEvent("VelkVClaTtal"); }
-  void AddVsClassicModeFinishedEvent() { AddGameOnlyEvent("VelkVClaFini"); }
+  void AddSpPokerModeTotalsEvent() { AddGamePointsAndMatchesEvent(VELKOS_SP_POKER_MODE_TOTALS_EVENT); }
+  void AddSpPokerModeClearedEvent() { AddGameTimePointsAndMatchesEvent(VELKOS_SP_POKER_MODE_CLEARED_EVENT); }
+  void AddCoOpClassicModeTotalsEvent() { AddGameAndPointsEvent(VELKOS_CO_OP_CLASSIC_MODE_TOTALS_EVENT); }
+  void AddCoOpClassicModeClearedEvent() {
+    AddGameTimePointsAndMatchesEvent(VELKOS_CO_OP_CLASSIC_MODE_CLEARED_EVENT);
+  }
+  void AddVsClassicModeTotalsEvent() { AddGameOnlyEvent(VELKOS_VS_CLASSIC_MODE_TOTALS_EVENT); }
+  void AddVsClassicModeFinishedEvent() { AddGameOnlyEvent(VELKOS_VS_CLASSIC_MODE_FINISHED_EVENT); }
 
  private:
   void OnCreate() override { instance = this; }

@@ -35,7 +35,7 @@ void VelkosMetaGameSystem::SetBetterThanInfo_TimeAndScore(const Last100List<floa
   VelkosGame& game = *VelkosGame::Instance;
   const int numGames = DrawNumGames();
   game.BetterThanInfoTime = BetterThanInfo(game.Playtime, times, numGames, timeHighToLow);
-  game.BetterThanInfoScore = BetterThanInfo(game.Score, scores, numGames, HIGH_TO_LOW);
+  game.BetterThanInfoScore = BetterThanInfo(float(game.Score), scores, numGames, HIGH_TO_LOW);
 }
 
 void VelkosMetaGameSystem::SetBetterThanInfo_Time(const Last100List<float>& times, bool timeHighToLow) {
@@ -45,12 +45,12 @@ void VelkosMetaGameSystem::SetBetterThanInfo_Time(const Last100List<float>& time
 
 void VelkosMetaGameSystem::SetBetterThanInfo_Matches(const Last100List<int>& matches) {
   VelkosGame& game = *VelkosGame::Instance;
-  game.BetterThanInfoScore = BetterThanInfo(game.NumMatches, matches, DrawNumGames(), HIGH_TO_LOW);
+  game.BetterThanInfoScore = BetterThanInfo(float(game.NumMatches), matches, DrawNumGames(), HIGH_TO_LOW);
 }
 
 void VelkosMetaGameSystem::SetBetterThanInfo_Score(const Last100List<int>& scores) {
   VelkosGame& game = *VelkosGame::Instance;
-  game.BetterThanInfoScore = BetterThanInfo(game.Score, scores, DrawNumGames(), HIGH_TO_LOW);
+  game.BetterThanInfoScore = BetterThanInfo(float(game.Score), scores, DrawNumGames(), HIGH_TO_LOW);
 }
 
 void VelkosMetaGameSystem::SetBetterThanInfo(Mode mode) {

@@ -17,9 +17,10 @@ int LevelOf(const VelkosPlusStatsList& range) { return static_cast<int>(range.Xp
 }  // namespace
 
 void VelkosPlusStats::SubmitXp() {
-  ThisMonth.Xp += *xpToSubmit;
+  const auto xp = static_cast<float>(*xpToSubmit);
+  ThisMonth.Xp += xp;
   SettingsUtils::SetFloat("VePlTtalXpTM", ThisMonth.Xp);
-  AllTime.Xp += *xpToSubmit;
+  AllTime.Xp += xp;
   SettingsUtils::SetFloat("VePlTtalXpAT", AllTime.Xp);
 }
 

@@ -105,6 +105,32 @@ class VelkosPlusStatsAndEventsBase : public Engine::Component {
 
   static constexpr const char* VELKOS_TOTALS_EVENT = "VelkTtal";
   static constexpr const char* VELKOSPLUS_TOTALS_EVENT = "VePlTtal";
+  static constexpr const char* VELKOS_SP_CLASSIC_TOTALS_EVENT = "VelkSClaTtal";
+  static constexpr const char* VELKOS_SP_CLASSIC_CLEARED_EVENT = "VelkSClaClrd";
+  static constexpr const char* VELKOS_SP_CUBE_ATTACK_TOTALS_EVENT = "VelkSCAtTtal";
+  static constexpr const char* VELKOS_SP_CUBE_ATTACK_FINISHED_EVENT = "VelkSCAtFini";
+  static constexpr const char* VELKOS_SP_STATIONARY_TOTALS_EVENT = "VelkSStaTtal";
+  static constexpr const char* VELKOS_SP_STATIONARY_CLEARED_EVENT = "VelkSStaClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_TOTALS_EVENT = "VelkSRotTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_TOTALS_EVENT = "VelkSRUpTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_CLEARED_EVENT = "VelkSRUpClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_TOTALS_EVENT = "VelkSRDnTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_CLEARED_EVENT = "VelkSRDnClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_LEFT_TOTALS_EVENT = "VelkSRLtTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_LEFT_CLEARED_EVENT = "VelkSRLtClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_RIGHT_TOTALS_EVENT = "VelkSRRtTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_RIGHT_CLEARED_EVENT = "VelkSRRtClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_LEFT_TOTALS_EVENT = "VelkSRULTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_LEFT_CLEARED_EVENT = "VelkSRULClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_RIGHT_TOTALS_EVENT = "VelkSRURTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_UP_RIGHT_CLEARED_EVENT = "VelkSRURClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_LEFT_TOTALS_EVENT = "VelkSRDLTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_LEFT_CLEARED_EVENT = "VelkSRDLClrd";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_RIGHT_TOTALS_EVENT = "VelkSRDRTtal";
+  static constexpr const char* VELKOS_SP_ROTATE_DOWN_RIGHT_CLEARED_EVENT = "VelkSRDRClrd";
+  static constexpr const char* VELKOS_SP_TIME_LIMIT_TOTALS_EVENT = "VelkSTLmTtal";
+  static constexpr const char* VELKOS_SP_1_MINUTE_TOTALS_EVENT = "VelkS1MnTtal";
+  static constexpr const char* VELKOS_SP_1_MINUTE_CLEARED_EVENT = "VelkS1MnClrd";
 
   // The experience points of one game.
   static constexpr int XP_VELKOS_CLASSIC_TYPE_CLEAR = 42;

@@ -127,8 +127,8 @@ void ReportToLeaderboards(const Row& row) {
   if (!services) return;
   const VelkosGame& game = *VelkosGame::Instance;
   if (row.TimeBoard) services->ReportTime(game.Playtime, row.TimeBoard);
-  if (row.ScoreBoard) services->ReportScore(game.Score, row.ScoreBoard);
-  if (row.MatchesBoard) services->ReportScore(game.NumMatches, row.MatchesBoard);
+  if (row.ScoreBoard) services->ReportScore(float(game.Score), row.ScoreBoard);
+  if (row.MatchesBoard) services->ReportScore(float(game.NumMatches), row.MatchesBoard);
 }
 
 }  // namespace
