@@ -135,6 +135,10 @@ void VelkosHUD::ResetPokerModeCardDisplays() {
   }
 }
 
+void VelkosHUD::SetPokerModeHandPoints(int points) {
+  for (Label* label : PokerMode.HandPoints) label->SetText("+" + std::to_string(points));
+}
+
 void VelkosHUD::ShowPokerModeUI() { SetPokerModeUIActive(true); }
 
 void VelkosHUD::HidePokerModeUI() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -41,6 +42,7 @@ struct VelkosPokerModeHUDList {
   std::array<Engine::Ref<Engine::Image>, 5> CardDisplays;  // In hand order.
   std::array<Engine::Sprite, kEmptyCard + 1> CardSprites;  // By cube type.
   PokerModeHandMsgsList HandMsgs;
+  std::vector<Engine::Ref<Engine::Label>> HandPoints;  // One goes with each hand's name.
 };
 
 // The buttons and values that stand over the block during play. It keeps no game state: whoever changes a
@@ -115,6 +117,7 @@ class VelkosHUD final : public Common::SystemsWithUIBase {
   void StartNewButtonPressed();
 
   void ResetPokerModeCardDisplays();
+  void SetPokerModeHandPoints(int points);
   void ShowPokerModeUI();
   // Takes the cards, their button and any hand's name off the screen.
   void HidePokerModeUI();

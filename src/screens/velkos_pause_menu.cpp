@@ -55,6 +55,8 @@ void VelkosPauseMenu::Do_RestartButton_PressIfOK() {
 void VelkosPauseMenu::Do_StartNewButton_PressIfOK() {
   IfNotLockedDownLockdownAndDo([this] {
     VelkosUI::Instance->DoStartNewButtonPress();
+    // Poker does not start anew. Left paused without its menu, it would take no input and have no way out.
+    if (VelkosGame::Instance->IsPaused()) Unpause();
     Hide_All_UIViews();
   });
 }

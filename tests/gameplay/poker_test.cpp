@@ -64,6 +64,8 @@ TEST_F(Poker, HandsInARowMultiplyUntilOneIsNothing) {
     Pick(hand);
     EXPECT_EQ(Game().Score, total) << hand;
   }
+  Pick("6s 6h 6d 9h Kh");
+  EXPECT_EQ(Hud().HandPoints.front()->GetText(), "+300");
 }
 
 TEST_F(Poker, TheDisplaysShowTheHandInOrderAndItsNameFades) {

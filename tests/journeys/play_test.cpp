@@ -157,7 +157,19 @@ TEST_F(Play, PokerHandsArePickedFromTheCards) {
 
   for (int i = 0; i < 5; ++i) app->Click(hearts[i].At);
   EXPECT_GE(Game().Score, 300);
+  EXPECT_TRUE(Says("+" + std::to_string(Game().Score)));
   EXPECT_EQ(Game().Player1NumCubesLeft, 211);
+}
+
+TEST_F(Play, NoButtonOfThePauseMenuStrandsAPokerGame) {
+  ReachMainMenu("Cards");
+  app->Activate("SpPokerMode");
+  Press("OK, Let's Play");
+  for (const char* button : {"Resume", "Restart", "New Game"}) {
+    app->Key("Escape");
+    Press(button);
+    ASSERT_TRUE(Game().IsPlaying()) << button;
+  }
 }
 
 }  // namespace

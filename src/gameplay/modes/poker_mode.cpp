@@ -151,8 +151,10 @@ void VelkosSpPokerMode::EvaluateHand() {
 void VelkosSpPokerMode::ScoreHand() const {
   VelkosGame& game = Game();
   game.OpenComboWindow(POKER_MODE_COMBO_TIME);
-  game.Score += kRewards[int(CurrentHand)].Points * game.Player1CurrentMultiplier;
   if (CurrentHand != CardHand::None) {
+    const int points = kRewards[int(CurrentHand)].Points * game.Player1CurrentMultiplier;
+    game.Score += points;
+    VelkosHUD::Instance->SetPokerModeHandPoints(points);
     game.ContinueCombo();
   } else {
     game.Player1CurrentMultiplier = 1;

@@ -138,7 +138,9 @@ void BuildTwoPlayers(Node ui, VelkosHUD& hud) {
   });
 }
 
-void BuildHandNames(Node place, PokerModeHandMsgsList& names) {
+// A hand's points hang under its name, and fade with it.
+void BuildHandNames(Node place, VelkosPokerModeHUDList& poker) {
+  PokerModeHandMsgsList& names = poker.HandMsgs;
   const std::pair<Ref<Image>&, const char*> hands[] = {
       {names.Pair, "hud.pair"},
       {names.TwoPairs, "hud.twoPairs"},
@@ -155,6 +157,8 @@ void BuildHandNames(Node place, PokerModeHandMsgsList& names) {
   for (const auto& [image, term] : hands) {
     Node plate = place.Box(Style::kAccent, Style::kRadius).Active(false).Assign(image);
     plate.Label(Term{term}, Style::kValue).Ink(Style::kOnAccent).OneLine().Inset(12, 0, 12, 0);
+    Node points = plate.Label("", Style::kValue).Ink(Style::kAccent).OneLine();
+    poker.HandPoints.push_back(points.Anchors({0, -1}, {1, 0}));
   }
 }
 
@@ -184,7 +188,7 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
       .OnBackKey(Call(hud, &VelkosHUD::Do_PauseButton_PressIfOK))
       .Active(false)
       .Assign(poker.ClearCardsButton);
-  BuildHandNames(table.Group("HandNames").Anchors({0, 0}, {1, 0.26f}).Inset(3), poker.HandMsgs);
+  BuildHandNames(table.Group("HandNames").Anchors({0, 0}, {1, 0.26f}).Inset(3), poker);
 
   const RectTransformWithPortraitLandscapeSettings place{
       .rectTransform = table,
