@@ -14,15 +14,15 @@ using namespace Engine;
 namespace {
 
 constexpr int kEdge = VelkosGame::NUM_CUBES_XYZ;
-// How far apart neighbouring slots are along x, y and z.
-constexpr std::array kStrides{1, kEdge, VelkosGame::NUM_ROWS_SQUARED};
 
 constexpr int kCubesAppearingTogether = 4;
 constexpr float kShortestGap = 0.01f, kLongestGap = 0.03f;  // Seconds between two such groups.
 constexpr float kShortestSpin = 390, kLongestSpin = 420;    // Degrees: once round, ending on a corner.
 constexpr float kSpinTimePerAppearanceTime = 1.35f;
 
-int Coordinate(int slot, int stride) { return slot / stride % kEdge; }
+glm::ivec3 CellOf(int slot) {
+  return {slot % kEdge, slot / kEdge % kEdge, slot / VelkosGame::NUM_ROWS_SQUARED};
+}
 
 }  // namespace
 
@@ -75,11 +75,8 @@ float VelkosGame::FillBlock() {
 
 void VelkosGame::SpawnCube(int cubeTypeToSpawn, float turnOnDelay, bool playSpawnSound) {
   const int slot = CubeToBeTestedSlot;
-  const auto along = [slot](int axis) {
-    return float(Coordinate(slot, kStrides[axis])) - CUBES_POSITION_SHIFT_VALUE;
-  };
-  const Ref<Object> object =
-      ObjectsManager::Instance->SpawnObject(cubeTypeToSpawn, along(0), along(1), along(2));
+  const Vec3 at = Vec3(CellOf(slot)) - CUBES_POSITION_SHIFT_VALUE;
+  const Ref<Object> object = ObjectsManager::Instance->SpawnObject(cubeTypeToSpawn, at.x, at.y, at.z);
   const Ref<VelkosCube> cube = object->Get<VelkosCube>();
   cube->TurnOnDelay = turnOnDelay;
   cube->PlaySpawnSound = playSpawnSound;
@@ -116,10 +113,13 @@ void VelkosGame::ResetFrontier() {
 }
 
 void VelkosGame::ProcessAddingToTestableSlots(int slot) {
-  for (const int stride : kStrides) {
-    if (Coordinate(slot, stride) < kEdge - 1) AddToTestableSlotsIfOpen(slot + stride);
-    if (Coordinate(slot, stride) > 0) AddToTestableSlotsIfOpen(slot - stride);
-  }
+  const glm::ivec3 cell = CellOf(slot);
+  if (cell.x < kEdge - 1) AddToTestableSlotsIfOpen(slot + 1);
+  if (cell.x > 0) AddToTestableSlotsIfOpen(slot - 1);
+  if (cell.y < kEdge - 1) AddToTestableSlotsIfOpen(slot + kEdge);
+  if (cell.y > 0) AddToTestableSlotsIfOpen(slot - kEdge);
+  if (slot < NUM_SPAWNED_CUBES_MINUS_NUM_ROWS_SQUARED) AddToTestableSlotsIfOpen(slot + NUM_ROWS_SQUARED);
+  if (slot >= NUM_ROWS_SQUARED) AddToTestableSlotsIfOpen(slot - NUM_ROWS_SQUARED);
   std::erase(TestableSlotsList, slot);
 }
 

@@ -154,8 +154,9 @@ void VelkosGameModeBase::OnFrame() {
   }
 }
 
+// The game's state decides, not the mode's: a timed game is in play in the frame of its refill too.
 void VelkosGameModeBase::OnFocus(bool focused) {
-  if (!focused && GameState == VelkosGame::GameState::Play) VelkosHUD::Instance->Do_PauseButton_Press();
+  if (!focused && Game().IsPlaying()) VelkosHUD::Instance->Do_PauseButton_Press();
 }
 
 void VelkosGameModeBase::RunSinglePlayerClock() {

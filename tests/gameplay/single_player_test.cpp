@@ -292,6 +292,14 @@ TEST_F(SinglePlayer, ATimedGameRefillsItsBlockAndEndsOnTheSecond) {
   EXPECT_EQ(VelkosMetaGameSystem::Instance->Record.Sp1Minute.Score, 216);
 }
 
+TEST_F(SinglePlayer, LosingTheFocusDuringARefillPauses) {
+  Play(&GameModesList::Sp1MinuteMode);
+  Match(108);
+  Input::Get().Push({.Type = InputEvent::Kind::Focus, .Focused = false});
+  Wait(0.1f);
+  EXPECT_TRUE(Game().IsPaused());
+}
+
 TEST_F(SinglePlayer, ARefillsSpinEndsWithItsGame) {
   Play(&GameModesList::Sp1MinuteMode);
   Match(108);

@@ -23,8 +23,18 @@ OffAxisProjectionCameraBase& RigOf(int playerNum) {
   return *OffAxisProjectionCameraOne::Instance;
 }
 
-float& TravelOf(int playerNum) {
+float TravelOf(int playerNum) {
   return playerNum == 2 ? VelkosGame::Instance->InputDistanceP2 : VelkosGame::Instance->InputDistanceP1;
+}
+
+void ResetTravel(int playerNum) {
+  VelkosGame& game = *VelkosGame::Instance;
+  playerNum == 2 ? game.ResetInputDistanceP2() : game.ResetInputDistanceP1();
+}
+
+void AddTravel(int playerNum, Vec2 movement) {
+  VelkosGame& game = *VelkosGame::Instance;
+  playerNum == 2 ? game.AddToInputDistanceP2(movement) : game.AddToInputDistanceP1(movement);
 }
 
 // Takes the cubes that a player has just matched out of the other player's hands.
@@ -73,30 +83,28 @@ void VelkosMpModeBase::HandleInput(Tap tap) {
 // A drag that ends in the other half leaves its travel behind, so each press starts its own from 0.
 void VelkosMpModeBase::HandleMouse(Tap tap) {
   const int player = PlayerAt(Input::MousePosition());
-  float& travel = TravelOf(player);
-  if (Input::MousePressed()) travel = 0;
+  if (Input::MousePressed()) ResetTravel(player);
   if (Input::MouseReleased()) {
-    if (IsTap(travel, 1)) tap(Input::MousePosition(), player);
-    travel = 0;
+    if (IsTap(TravelOf(player), 1)) tap(Input::MousePosition(), player);
+    ResetTravel(player);
   }
   if (Input::MouseHeld()) {
-    if (travel > VelkosGame::ROTATION_INPUT_DISTANCE_LIMIT)
+    if (TravelOf(player) > VelkosGame::ROTATION_INPUT_DISTANCE_LIMIT)
       ProcessMultiPlayerRotationInput(Game().MouseDelta, player);
-    travel += glm::length(Game().MouseDelta);
+    AddTravel(player, Game().MouseDelta);
   }
 }
 
 void VelkosMpModeBase::HandleTouch(const Touch& touch, Tap tap) {
   const int player = PlayerAt(touch.Position);
-  float& travel = TravelOf(player);
   if (touch.Phase == TouchPhase::Began) {
-    travel = 0;
+    ResetTravel(player);
   } else if (touch.Phase == TouchPhase::Moved) {
-    travel += glm::length(touch.Movement);
+    AddTravel(player, touch.Movement);
     ProcessMultiPlayerRotationInput(touch.Movement * VelkosUI::Instance->MouseSensitivity_Actual, player);
   } else if (touch.Phase == TouchPhase::Ended) {
-    if (IsTap(travel, touch.TapCount)) tap(touch.Position, player);
-    travel = 0;
+    if (IsTap(TravelOf(player), touch.TapCount)) tap(touch.Position, player);
+    ResetTravel(player);
   }
 }
 
