@@ -56,7 +56,7 @@ TEST_P(InAppScreens, AllFourOpenFromTheDeveloperPageAndCanBeLeft) {
   Visit({"New Account", "Username"});
   for (const char* entry : {"Ada", "ada@example.com", "tulip-47", "tulip-48"}) {
     app->Type(entry);
-    Key("Tab");
+    app->Key("Tab");  // All in one burst, as a password manager types.
   }
   Key("Return");
   EXPECT_TRUE(Says("Please enter the same password twice."));

@@ -256,6 +256,30 @@ TEST_F(Menus, EachResetActsAtTheFirstPressAndOnlyOnItsOwnData) {
   EXPECT_EQ(stored(), std::pair(false, false));
 }
 
+TEST_P(MenusInBothLayouts, ADoubleClickOnDataReachesNoReset) {
+  ReachMainMenu("Tarnwick", GetParam());
+  Press("Settings");
+  const auto firstPage = app->Controls();
+  const Rect data = std::ranges::find(firstPage, "Data", &Drive::SeenControl::Name)->Area;
+  Press("Data");
+  for (const auto& control : app->Controls()) {
+    EXPECT_TRUE(control.Area.Intersection(data).IsEmpty()) << control.Name;
+  }
+}
+
+TEST_F(Menus, ASliderLetsGoWhenItsPageIsClosedUnderThePointer) {
+  ReachMainMenu();
+  Press("Settings");
+  const Vec2 middle = SliderNamed("Music").Area().ScreenRect().Center();
+  const Drive::Point knob{middle.x, app->Size().y - middle.y};
+  app->Mouse(Drive::Motion::Down, knob);
+  app->Frame();
+  Escape();
+  app->Mouse(Drive::Motion::Up, {0, knob.y});
+  app->Wait(0.1f);
+  EXPECT_NEAR(Audio::Get().PlaylistVolume(), 0.5f, 0.01f);
+}
+
 TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
   const struct {
     const char* page;

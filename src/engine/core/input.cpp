@@ -75,6 +75,8 @@ void Input::BeginFrame(const Interceptor& intercept) {
 }
 
 bool Input::FitsThisFrame(const InputEvent& event) {
+  // Tab moves the keyboard on later in the frame, and what is typed after it is meant for the next field.
+  if (keysPressed_[std::size_t(Key::Tab)]) return false;
   if (event.Type == Kind::KeyDown) return !keysPressed_[std::size_t(event.Code)];
   if (!IsPointerEvent(event)) return true;
   const Pointer& pointer = PointerOf(event.Pointer);

@@ -121,7 +121,8 @@ void Slider::OnPointerUp(const PointerEvent& event, bool clicked) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-  if (!IsInteractable()) return;
+  // The back key can close a view under a pointer that is still down.
+  if (!IsInteractable() || !Area().IsInteractive()) return;
   const Rect track = Track();
   const float before = value_;
   SetValue(std::lerp(Min, Max, (Area().ToScreen().Undo(event.Position).x - track.X) / track.Width));
