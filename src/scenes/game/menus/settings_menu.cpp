@@ -31,6 +31,23 @@ void Option(Node column, const char* icon, PortraitLandscapeTextsList& caption, 
   column.Button({}, icon).Calls(menu, press).Caption().Into(caption);
 }
 
+// On a button whose work shows nowhere on its page: after a press its icon is a tick, until the page is left.
+class TicksWhenDone final : public Component {
+  void OnCreate() override {
+    icon_ = Node(*Owner().Find("Icon"));
+    usual_ = icon_->Picture;
+    Owner().Get<Button>()->Clicked.Add(*this, [this] { icon_->Picture = Sprite::Icon("check"); });
+  }
+  void OnEnable() override { icon_->Picture = usual_; }
+
+  Ref<Image> icon_;
+  Sprite usual_;
+};
+
+void Deed(Node button, Menu& menu, void (Menu::*press)()) {
+  button.Calls(menu, press).Object().Add<TicksWhenDone>();
+}
+
 void FirstPage(Node page, Menu& menu) {
   Node column = UnderBar(page);
   Node volumes = column.Panel(8);
@@ -72,14 +89,15 @@ void DataPage(Node page, Menu& menu) {
   Node column = SubPage(page, "settings.data", "storage");
   Option(column, "leaderboard", menu.leaderboardsOnOffButtonText, menu,
          &Menu::Do_LeaderboardsOnOffButton_Press);
-  column.Button(Term{"settings.resendAchievements"}, "sync")
-      .Calls(menu, &Menu::Do_ResendAchievementsButton_Press);
-  // Nothing asks before a reset, so no slip of the finger may reach one.
+  Deed(column.Button(Term{"settings.resendAchievements"}, "sync"), menu,
+       &Menu::Do_ResendAchievementsButton_Press);
+  // Nothing asks before a reset, so no slip of the finger may reach one. The gap also lies where "Data"
+  // stood, and takes the second half of a double click.
   column.Space(72);
   column.Label(Term{"settings.resetWarning"}, Style::kDetail).Ink(Style::kWarningInk);
-  column.Warning(Term{"settings.resetAchievements"}, "delete")
-      .Calls(menu, &Menu::Do_ResetLocalAchievementsButton_Press);
-  column.Warning(Term{"settings.resetGameData"}, "delete").Calls(menu, &Menu::Do_ResetGameDataButton_Press);
+  Deed(column.Warning(Term{"settings.resetAchievements"}, "delete"), menu,
+       &Menu::Do_ResetLocalAchievementsButton_Press);
+  Deed(column.Warning(Term{"settings.resetGameData"}, "delete"), menu, &Menu::Do_ResetGameDataButton_Press);
 }
 
 void SetTerms(Menu& menu) {
