@@ -57,6 +57,16 @@ TEST(AchievementTable, CategoriesKeepTheirStoredPlaces) {
   EXPECT_EQ(std::ssize(ids), VelkosPlusAchievements::NUM_TOTAL_ACHIEVEMENTS);
 }
 
+// Two rows that changed places within a category would swap the flags of every saved game.
+TEST(AchievementTable, NoRowHasMovedOrChangedItsGoal) {
+  std::uint32_t hash = 0x811c9dc5;  // FNV-1a.
+  for (const AchievementRow& row : AchievementTable()) {
+    for (unsigned char c : row.Id + " " + std::to_string(int(row.Goal)) + "\n")
+      hash = (hash ^ c) * 0x01000193;
+  }
+  EXPECT_EQ(hash, 0xb906082du);
+}
+
 TEST(AchievementTable, IdsSpellTheirGoals) {
   const std::tuple<int, const char*, float> rows[] = {{0, "Levels_Lvled_Td", 1},
                                                       {1, "Levels_2Lvls_Td", 2},

@@ -47,7 +47,9 @@ struct Unit {
     return {{std::move(text), Counts, amount * Value}};
   }
 
-  Goal Of(int amount) const { return {std::to_string(amount) + Word, Counts, amount * Value}; }
+  Goal Of(int amount) const {
+    return {std::to_string(amount) + Word, Counts, static_cast<float>(amount) * Value};
+  }
 };
 
 constexpr Unit kLvls{"Lvls", Measure::Levels};

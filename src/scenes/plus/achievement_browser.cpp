@@ -71,7 +71,7 @@ class Lister {
   // The counters lie in the statistics, and are read anew at each opening.
   void Match(ListingRef& listing, Text name, const float& matches, int goal = 100) {
     Add(listing, std::move(name), WithAmount("service.reach", goal),
-        [&matches, goal] { return matches >= goal; });
+        [&matches, goal] { return matches >= static_cast<float>(goal); });
   }
   void Finish(ListingRef& listing, const char* nameKey, const int& finished, int goal = 1) {
     Add(listing, Term{nameKey}, goal == 1 ? Term{"service.finishThis"} : WithAmount("plus.finishGames", goal),

@@ -28,21 +28,21 @@ class Cells final : public Widget {
 
   float PreferredHeight(float width) override {
     const int rows = (static_cast<int>(Area().ShownChildren().size()) + Columns(width) - 1) / Columns(width);
-    return std::max(0.f, rows * (smallest_.y + Style::kGap) - Style::kGap);
+    return std::max(0.f, float(rows) * (smallest_.y + Style::kGap) - Style::kGap);
   }
 
   void Arrange() override {
     const Rect& room = Area().Bounds();
     const int columns = Columns(room.Width);
-    const Vec2 size{(room.Width + Style::kGap) / columns - Style::kGap, smallest_.y};
+    const Vec2 size{(room.Width + Style::kGap) / float(columns) - Style::kGap, smallest_.y};
     const Vec2 step = size + Style::kGap;
     const std::vector<RectTransform*> cells = Area().ShownChildren();
     const int count = static_cast<int>(cells.size());
     for (int i = 0; i < count; ++i) {
       const int row = i / columns;
       const int missing = std::max(0, (row + 1) * columns - count);  // A short last row is centred.
-      const float left = room.X + (i % columns + missing / 2.f) * step.x;
-      cells[i]->PlaceAt({left, room.Max().y - row * step.y - size.y, size.x, size.y});
+      const float left = room.X + (float(i % columns) + float(missing) / 2) * step.x;
+      cells[i]->PlaceAt({left, room.Max().y - float(row) * step.y - size.y, size.x, size.y});
     }
   }
 
