@@ -3,14 +3,15 @@
 #include "engine/core/component.h"
 #include "engine/services/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/orientation_detector.h"
 #include "engine/ui/theme.h"
 #include "engine/world/world_picture.h"
 
 namespace Engine {
 namespace {
 
-// The app starts upright and turns to a stored landscape choice half a second later. A window that was
-// left wide must not flap meanwhile, so only the wish that stands after this many seconds is carried out.
+// The app starts upright and takes up a stored landscape choice a few frames later. A window that was
+// left wide must not flap meanwhile, so no wish is carried out before this many seconds have passed.
 constexpr double kSettleSeconds = 0.9;
 
 void Compose(DrawList& list) {
@@ -46,6 +47,9 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
 
 void Screen::Update() {
   if (Time::Now() < kSettleSeconds || wantsLandscape_.value_or(landscape_) == landscape_) return;
+  // The wish trails the layout. While the layout has the window's shape, it is about to be taken back.
+  const UiOrientation shape = landscape_ ? UiOrientation::Landscape : UiOrientation::Portrait;
+  if (OrientationDetector::Get().Current() == shape) return;
   landscape_ = !landscape_;
   display_.Reshape(landscape_);
 }
