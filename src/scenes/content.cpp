@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/services/system.h"
 
@@ -23,8 +22,6 @@ constexpr std::size_t kLongestPicture = 40;
 constexpr std::size_t kLongestNotice = 400;
 constexpr int kDeepestNesting = 8;
 constexpr std::string_view kSuits[] = {"Spade", "Heart", "Diamond", "Club", "None"};
-
-Global<std::optional<Variable<std::shared_ptr<const Content>>>> loadedContent;
 
 void Require(bool sound, const std::string& fault) {
   if (!sound) throw std::runtime_error(fault);
@@ -137,11 +134,6 @@ Sprite Content::Icon() const {
   std::vector<Face> faces;
   for (const int face : IconFaces) faces.push_back(Sheet->Faces[std::size_t(face)]);
   return faces.empty() ? Sprite::Icon("view_in_ar") : Sprite::Tiles(faces);
-}
-
-Variable<std::shared_ptr<const Content>>& LoadedContent() {
-  if (!*loadedContent) loadedContent->emplace();
-  return **loadedContent;
 }
 
 }  // namespace Brevmoor::Velkos

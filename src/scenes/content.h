@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/variable.h"
+#include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "engine/ui/image.h"
 #include "engine/ui/theme.h"
 #include "engine/world/material.h"
@@ -49,8 +50,8 @@ struct Content {
   Engine::Sprite Icon() const;
 };
 
-// The content whose scene was loaded last. The base scene is built before it, and so listens to this for
-// whatever it shows of the content.
-Engine::Variable<std::shared_ptr<const Content>>& LoadedContent();
+// The base scene is built before the content's own, and so listens to this for whatever it shows of the
+// content. Nobody keeps the content itself: its faces take room on the GPU for as long as its sheet lives.
+inline Engine::Global<Engine::Event<const Content&>> ContentLoaded;
 
 }  // namespace Brevmoor::Velkos

@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/http.h"
 #include "engine/services/scenes.h"
 #include "scenes/content.h"
 #include "shell_journey.h"
@@ -52,6 +54,22 @@ auto SendingWith(const char* pointer, json value) {
   content[json::json_pointer(pointer)] = value;
   return Sending(content.dump());
 }
+
+// While it lives, real downloads time out five times as soon as the app asks.
+class ImpatientHttp final : public Http {
+ public:
+  void Fetch(Request request, Completion completion) override {
+    request.TimeoutSeconds /= 5;
+    real_.Fetch(std::move(request), std::move(completion));
+  }
+  void Poll() override { real_.Poll(); }
+  bool IsBusy() const override { return real_.IsBusy(); }
+  void CancelAll() override { real_.CancelAll(); }
+
+ private:
+  Http& real_ = Http::Get();
+  Binding binding_{*this};
+};
 
 class DownloadJourney : public ShellJourney {
  protected:
@@ -156,6 +174,29 @@ TEST_F(DownloadJourney, EveryBadDownloadLeadsBackToASelectorThatStillWorks) {
 
   Serve(Sending(sound));
   Open("Animals");
+  ScoreAMatch();
+}
+
+TEST_F(DownloadJourney, AServerThatNeverAnswersHoldsTheLoadingViewOnlyUntilTheTimeOut) {
+  std::promise<void> release;  // Broken at the end of the test, so that the server can stop.
+  Serve([released = release.get_future().share()](Response&) { released.wait(); });
+  LaunchWithKey(kServersKey);
+  ReachSelector();
+  const ImpatientHttp impatient;
+  const std::size_t scenes = Scenes::Get().All().size();
+
+  Press("Animals");
+  // Meanwhile the base scene opens its main menu, which must stay out of reach without any faces.
+  app->WaitUntil([this] {
+    app->Key("Escape");
+    return !app->Shows("Shared/Loading") || !app->Controls().empty();
+  });
+  ASSERT_TRUE(app->Shows("Popup/P_1Button"));
+
+  ExpectNotice("could not");
+  EXPECT_THAT(app->Views(), testing::ElementsAre("Shared/ContentSelector"));
+  EXPECT_EQ(Scenes::Get().All().size(), scenes);
+  Open("Food");
   ScoreAMatch();
 }
 

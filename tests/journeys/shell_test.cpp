@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "achievements/leaderboards/leaderboard_view.h"
 #include "engine/core/scheduler.h"
 #include "engine/services/game_service.h"
@@ -57,7 +59,7 @@ TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
   for (const char* name : {"Tarnwick", "Animals", "Food", "Cards"}) {
     SCOPED_TRACE(name);
     Open(name);
-    EXPECT_EQ(LoadedContent().Value()->Name, name);
+    EXPECT_TRUE(Says(name));
     EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped(name)->Colors.Glow);
     // These destroy themselves when they find another, and the one of the launch before must not count.
     EXPECT_TRUE(VelkosMetaGameSystem::Instance);
@@ -68,10 +70,36 @@ TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
     EXPECT_THAT(app->Views(), ElementsAre("Shared/ContentSelector"));
     EXPECT_EQ(Theme::Get().Current().Glow, Palette().Glow);
     EXPECT_FALSE(VelkosGame::Instance);
-    EXPECT_FALSE(LoadedContent().Changed().HasListeners());
+    EXPECT_FALSE(ContentLoaded->HasListeners());
     EXPECT_EQ(Referable::AliveCount(), alive);
     EXPECT_EQ(Scheduler::Get().WaitingCount(), waiting);
   }
+}
+
+int TexturesOnTheGpu() {
+  int count = 0;
+  for (GLuint name = 1; name < 1000; ++name) count += glIsTexture(name);
+  return count;
+}
+
+TEST_F(ShellJourney, AContentsFacesLeaveTheGpuWithItsScene) {
+  const auto texturesOnceDrawn = [this] {
+    app->Bench(2);
+    return TexturesOnTheGpu();
+  };
+  ReachSelector();
+  const int atSelector = texturesOnceDrawn();
+  Open("Food");
+  ScoreAMatch();
+  EXPECT_GT(texturesOnceDrawn(), atSelector);
+  StopAndLeave();
+  EXPECT_EQ(texturesOnceDrawn(), atSelector);
+}
+
+TEST_F(ShellJourney, AReturningLandscapePlayersWindowOpensWideAndStaysSo) {
+  ReachSelector(/*landscape=*/true);
+  Launch();
+  EXPECT_FALSE(app->WaitUntil([this] { return app->Size().x < app->Size().y; }, 4));
 }
 
 TEST_F(ShellJourney, AChildIsNeverSignedInAndSeesNoServiceRows) {
@@ -99,7 +127,7 @@ TEST_F(ShellJourney, ASingleContentAppPlaysAndOffersNoWayToASelector) {
   ASSERT_TRUE(app->WaitUntil([this] { return app->CanPress("Play"); }));
   app->Wait(0.3f);
   EXPECT_EQ(Scenes::Get().Active().Name, "VelkosBase");
-  EXPECT_EQ(LoadedContent().Value()->Name, "Food");
+  EXPECT_TRUE(Says("Food"));
   EXPECT_TRUE(Says("Game Data"));
   EXPECT_FALSE(Says("Switch Game"));
 

@@ -65,24 +65,24 @@ void AddAudio(Object& scene, const Content::SoundSettings& sound) {
   Audio::Get().SetInstrument(sound.Instrument);
 }
 
-void BuildContentScene(Object& scene, const std::shared_ptr<const Content>& content) {
-  const auto material = std::make_shared<Material>(Material{.Sheet = content->Sheet});
+void BuildContentScene(Object& scene, const Content& content) {
+  const auto material = std::make_shared<Material>(Material{.Sheet = content.Sheet});
 
   auto& objects = scene.AddChild("Objects").Add<Common::ObjectsManager>();
   objects.sharedObjectsMaterial = material;
   for (int type = 0; type < Content::kFaceCount; ++type) {
-    objects.prefabs.push_back(CubeTemplate(type, content->Cards[type]));
+    objects.prefabs.push_back(CubeTemplate(type, content.Cards[type]));
   }
 
   auto& effects = scene.AddChild("Effects").Add<Common::EffectsManager>();
   effects.sharedParticlesMaterial = material;
   effects.particlesPrefabs = {Burst};
 
-  AddAudio(scene, content->Sound);
-  Theme::Get().Define("Velkos", content->Name, content->Colors);
+  AddAudio(scene, content.Sound);
+  Theme::Get().Define("Velkos", content.Name, content.Colors);
   // A download arrives after the base scene has asked for these colours and found none.
-  Theme::Get().Activate("Velkos", content->Name);
-  LoadedContent().Set(content);
+  Theme::Get().Activate("Velkos", content.Name);
+  ContentLoaded->Invoke(content);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ Template ReadContentScene(const std::string& key, const std::string& text) {
     Log::Error("The file of the content \"" + key + "\" holds \"" + content->Name + "\".");
     return {};
   }
-  return [content](Object& scene) { BuildContentScene(scene, content); };
+  return [content](Object& scene) { BuildContentScene(scene, *content); };
 }
 
 }  // namespace Brevmoor::Velkos

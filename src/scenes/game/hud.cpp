@@ -165,13 +165,12 @@ void BuildHandNames(Node place, VelkosPokerModeHUDList& poker) {
 // The mode writes to one set of cards, so that one set moves to wherever the block leaves room.
 void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
   VelkosPokerModeHUDList& poker = hud.PokerMode;
-  LoadedContent().Changed().Add(hud, [&poker](const std::shared_ptr<const Content>& content) {
-    if (!content) return;
+  ContentLoaded->Add(hud, [&poker](const Content& content) {
     for (int type = 0; type < Content::kFaceCount; ++type) {
-      poker.CardSprites[type] = Sprite::Tile(content->Sheet->Faces[type]);
+      poker.CardSprites[type] = Sprite::Tile(content.Sheet->Faces[type]);
     }
     poker.CardSprites[VelkosPokerModeHUDList::kEmptyCard] =
-        Sprite::Tile({.Picture = "", .Tint = Mix(content->Colors.Glow, kWhite, 0.14f)});
+        Sprite::Tile({.Picture = "", .Tint = Mix(content.Colors.Glow, kWhite, 0.14f)});
   });
 
   Node table = ui.Group("Poker");

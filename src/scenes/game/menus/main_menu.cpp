@@ -21,7 +21,7 @@ void Logo(Node parent, float tileSize) {
   Node logo = parent.Column(tileSize * 0.3f);
   TossedTiles(logo, tileSize);
   Label& name = logo.Label({}, Style::kLogo).FontSize(tileSize * 0.64f).OneLine().As<Label>();
-  LoadedContent().Changed().Add(name, [&name](const auto& content) { name.SetText(content->Name); });
+  ContentLoaded->Add(name, [&name](const Content& content) { name.SetText(content.Name); });
 }
 
 void Buttons(Node column, Menu& menu) {
@@ -50,8 +50,8 @@ void BuildMainMenu(Object& systems, Node ui, VelkosUI& controller) {
   auto& menu = systems.AddChild("MainMenu").Add<Menu>();
   menu.LikeURL = Deployment::Get().Links.Like;
   auto& copyright = systems.AddChild("CopyrightNotice").Add<SharedCopyrightNoticeSystem>();
-  LoadedContent().Changed().Add(copyright, [&copyright](const auto& content) {
-    copyright.SetNotice(CurrentContent::Name(), content->Notice);
+  ContentLoaded->Add(copyright, [&copyright](const Content& content) {
+    copyright.SetNotice(CurrentContent::Name(), content.Notice);
   });
 
   Node view = ui.View(AppUI::SHARED, VelkosUI::GAME_MAIN, [&](Node page) {

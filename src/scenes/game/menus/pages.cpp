@@ -16,9 +16,9 @@ Node Emblem(Node parent, std::string icon, float size) {
 Node ContentTile(Node parent, std::size_t index, float size) {
   Node tile = parent.Picture({}, size);
   Image& image = tile.As<Image>();
-  LoadedContent().Changed().Add(image, [&image, index](const std::shared_ptr<const Content>& content) {
-    const std::size_t face = content->IconFaces.empty() ? index : std::size_t(content->IconFaces[index]);
-    image.Picture = Sprite::Tile(content->Sheet->Faces[face]);
+  ContentLoaded->Add(image, [&image, index](const Content& content) {
+    const std::size_t face = content.IconFaces.empty() ? index : std::size_t(content.IconFaces[index]);
+    image.Picture = Sprite::Tile(content.Sheet->Faces[face]);
   });
   return tile;
 }
