@@ -41,6 +41,21 @@ TEST_F(Widgets, LabelsTakeTheSmallestSizeAmongTheActiveOnes) {
   }
 }
 
+TEST_F(Widgets, ALabelThatWasNeverLaidOutShrinksNoOther) {
+  auto& matcher = Make<SharedMatchFontSizes>();
+  auto& labels = matcher.textsToResize;
+  LoadCanvas([&](Object& canvas) {
+    for (const float size : {26.f, 30.f, 30.f})
+      labels.push_back(AddAt(canvas, "Label", {0, 0, 200, 60}).Add<Label>("short", TextStyle{.Size = size}));
+    labels[0]->Owner().SetActive(false);
+    labels[1]->Area().OnlyIn = UiOrientation::Portrait;
+    labels[2]->Area().OnlyIn = UiOrientation::Landscape;
+  });
+  matcher.UpdateTextSizes();
+  // The first label counts even while it is hidden, with the size that it was given.
+  for (const auto& label : labels) EXPECT_EQ(label->Style.Size, 26);
+}
+
 TEST_F(Widgets, TabGoesDownTheFieldsAndShiftTabUpAndBothWrap) {
   std::vector<Ref<TextField>> fields;
   LoadCanvas([&](Object& canvas) {

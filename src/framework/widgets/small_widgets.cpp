@@ -13,6 +13,9 @@ using namespace Engine;
 
 namespace {
 
+// A label that no layout has reached yet has no room at all, and would shrink as far as it may.
+float SizeOf(Label& label) { return label.Area().Bounds().IsEmpty() ? label.Style.Size : label.FontSize(); }
+
 Selectable* Neighbour(const Selectable& control, bool above) {
   return above ? control.FindAbove() : control.FindBelow();
 }
@@ -47,10 +50,9 @@ void SharedMatchFontSizes::UpdateTextSizes() {
 
   textToMatch = textsToResize.front();
   for (const Ref<Label>& label : textsToResize) {
-    if (label->Owner().IsActiveInHierarchy() && label->FontSize() < textToMatch->FontSize())
-      textToMatch = label;
+    if (label->Owner().IsActiveInHierarchy() && SizeOf(*label) < SizeOf(*textToMatch)) textToMatch = label;
   }
-  const float size = textToMatch->FontSize();
+  const float size = SizeOf(*textToMatch);
   for (const Ref<Label>& label : textsToResize) {
     label->Style.Size = size;
     label->AutoSizes = false;
