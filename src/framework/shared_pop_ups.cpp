@@ -15,7 +15,7 @@ constexpr float kFadeSpeed = 1.5f;  // Alpha a second.
 }  // namespace
 
 void SharedPopUp::Show(int numPopUpsAlready) {
-  delay = numPopUpsAlready * kTurn;
+  delay = float(numPopUpsAlready) * kTurn;
   Start(FadeInAndOut());
 }
 

@@ -11,8 +11,7 @@ using namespace Engine;
 
 void AppUI::OnCreate() {
   Instance = this;
-  SettingsUtils::InitToggle(PLAY_UI_SOUND, true);
-  SetUISound(SettingsUtils::GetToggle(PLAY_UI_SOUND), DONT_SAVE);
+  SetUISound(SettingsUtils::LoadToggle(PLAY_UI_SOUND, true), DONT_SAVE);
 }
 
 void AppUI::SetUISound(bool on, bool save) {

@@ -26,7 +26,7 @@ constexpr std::string_view kMasked = "***";
 std::string TokenFor(const std::string& text) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
   SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  std::array<unsigned char, 2 * SHA256_DIGEST_LENGTH> base64{};
+  std::array<unsigned char, 2 * sizeof digest> base64{};
   const int length = EVP_EncodeBlock(base64.data(), digest.data(), int(digest.size()));
 
   std::string token(base64.begin(), base64.begin() + length);

@@ -11,8 +11,7 @@ using namespace Engine;
 
 void ContentSelector::OnCreate() {
   Instance = this;
-  SettingsUtils::InitToggle(PLAY_BGM, true);
-  PlayBgm = SettingsUtils::GetToggle(PLAY_BGM);
+  PlayBgm = SettingsUtils::LoadToggle(PLAY_BGM, true);
 }
 
 void ContentSelector::CheckAndToggleOnOffBgm() {

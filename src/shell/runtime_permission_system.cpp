@@ -14,9 +14,8 @@ bool RuntimePermissionSystem::HasPermissions() {
   if (bothAre(Permission::Granted)) return true;
 
   if (bothAre(Permission::ShouldAsk)) {
-    Show2ButtonPopup(permissionAskText, okay, cancel, ADD_HIDE, [self = Ref(this)] {
-      if (self) self->TriggerReadWritePermissionAcquisition();
-    });
+    Show2ButtonPopup(permissionAskText, okay, cancel, ADD_HIDE,
+                     [this] { TriggerReadWritePermissionAcquisition(); });
   } else {
     ShowDisabledPopup();
   }

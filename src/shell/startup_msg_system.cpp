@@ -15,9 +15,7 @@ void StartupMsgSystem::ShowStartupMsg() {
 
   AppUI::HideLoading();
   AppUI::ShowBlocker();
-  Show1ButtonPopup(Announcement(), okay, [self = Ref(this)] {
-    if (self) self->Proceed();
-  });
+  Show1ButtonPopup(Announcement(), okay, [this] { Proceed(); });
   SettingsUtils::SetString(PREVIOUS_NEW_CONTENT_NAME, newest);
 }
 

@@ -25,9 +25,7 @@ void TOSNoticeSystem::ShowTOSPopup() {
   const auto opens = [](Variable<std::string> address) {
     return [address] { System::Get().Open(address.Value()); };
   };
-  const auto accepts = [self = Ref(this)] {
-    if (self) self->TOSAccepted();
-  };
+  const auto accepts = [this] { TOSAccepted(); };
   Show3ButtonPopup(headerString, tosMsgString, okayString, termsOfUseString, privacyPolicyString, ADD_HIDE,
                    DONT_ADD_HIDE, DONT_ADD_HIDE, accepts, opens(tosUrlSO), opens(privacyPolicyUrlSO),
                    IGNORE_LOCKDOWN);

@@ -79,14 +79,15 @@ float Perlin::TileableTurbulence3(float x, float y, float z, float w, float h, f
 
 void Noise3D::Create(int size, int smoothness) {
   constexpr float kStep = 0.1f;  // Lattice cells to a texel.
-  const float period = kStep * size;
+  const float period = kStep * float(size);
   std::vector<Color> colors;
-  colors.reserve(size * size * size);
+  colors.reserve(std::size_t(size) * size * size);
   for (int z = 0; z < size; ++z) {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
-        const float value = Perlin::TileableTurbulence3(kStep * x, kStep * y, kStep * z, period, period,
-                                                        period, float(smoothness));
+        const Vec3 at = kStep * Vec3(x, y, z);
+        const float value =
+            Perlin::TileableTurbulence3(at.x, at.y, at.z, period, period, period, float(smoothness));
         const float grey = 0.5f * value + 0.5f;
         colors.push_back({grey, grey, grey, 1});
       }

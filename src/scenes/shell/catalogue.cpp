@@ -8,8 +8,8 @@ Common::ContentTypeData VelkosContentType() { return {kAppName, /*usesBaseScene=
 Common::ContentSelectorData ShippedCatalogue() {
   const Common::ContentTypeData type = VelkosContentType();
   return {{
-      {.contentName = "Tarnwick", .contentType = type},
-      {.contentName = "Animals", .contentType = type, .isNew = true},
+      {.contentName = kFlagshipContent, .contentType = type},
+      {.contentName = kNewestContent, .contentType = type, .isNew = true},
       {.contentName = "Food", .contentType = type},
       {.contentName = "Cards", .contentType = type},
   }};
