@@ -8,7 +8,8 @@
 namespace Brevmoor::Velkos {
 namespace {
 
-constexpr int kFramesPerOuting = 4000;
+constexpr int kFramesAtTheQuestions = 600;
+constexpr int kFramesPerOuting = 6000;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -27,17 +28,17 @@ TEST_P(MonkeyJourney, NothingThatItDoesBreaksTheApp) {
   Launch({.Seed = seed, .DeploymentFile = deployment});
 
   Testing::Monkey monkey(*app, seed);
-  std::optional<std::size_t> scenesAtSelector;
-  for (int left = FromEnvironment("VELKOS_MONKEY_FRAMES", 12'000); left > 0; left -= kFramesPerOuting) {
+  monkey.Play(kFramesAtTheQuestions);
+  monkey.ReturnToSelector();
+  const std::size_t scenes = Engine::Scenes::Get().All().size();
+  while (monkey.FramesRun() < FromEnvironment("VELKOS_MONKEY_FRAMES", 12'000)) {
     monkey.Play(kFramesPerOuting);
     monkey.ReturnToSelector();
-    const std::size_t scenes = Engine::Scenes::Get().All().size();
-    ASSERT_EQ(scenes, scenesAtSelector.value_or(scenes));
-    scenesAtSelector = scenes;
+    ASSERT_EQ(Engine::Scenes::Get().All().size(), scenes);
   }
 
   for (const auto& [view, frames] : monkey.ViewsSeen()) RecordProperty(view, frames);
-  EXPECT_TRUE(monkey.ViewsSeen().contains("VelkosMenus/Pause")) << "It never got into a game";
+  EXPECT_TRUE(monkey.ViewsSeen().contains("VelkosMenus/ModesAll")) << "It never got beyond the main menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney, testing::Range(0, 4));

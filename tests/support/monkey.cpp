@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -43,9 +44,9 @@ bool IsScreen(const std::string& view) {
 // Ways out are taken less often than ways in, or no game would get far.
 int Appeal(const std::string& control) {
   static const std::map<std::string, int> kAppeals{
-      {"Switch Game", 3}, {"Stop", 5},        {"Switch Mode", 5},    {"Share", 1},        {"Back", 15},
-      {"Play", 40},       {"Version", 30},    {"Single Player", 50}, {"Finish Game", 50}, {"Developer", 4},
-      {"Resume", 30},     {"Play Again", 20}, {"OK, Let's Play", 40}};
+      {"Switch Game", 3},    {"Stop", 8},         {"Share", 2},   {"Back", 15},          {"Settings", 5},
+      {"Language", 2},       {"Reset Camera", 3}, {"Play", 40},   {"Credits", 20},       {"Version", 30},
+      {"Single Player", 60}, {"Finish Game", 50}, {"Resume", 20}, {"OK, Let's Play", 40}};
   const auto found = kAppeals.find(control);
   return found == kAppeals.end() ? 10 : found->second;
 }
@@ -64,8 +65,9 @@ void Monkey::Play(int frames) {
 }
 
 void Monkey::Act() {
+  if (IsPlaying() && OneIn(60)) return PlayOn();
   const int choice = Below(100);
-  if (choice < 60) return IsPlaying() && !OneIn(6) ? MatchPairs() : PressAControl();
+  if (choice < 60) return IsPlaying() && !OneIn(4) ? MatchPairs() : PressAControl();
   if (choice < 68) return Tap(AnyPointer(), Anywhere());
   if (choice < 75) return Drag();
   if (choice < 84) return MoveAPointer();
@@ -111,6 +113,19 @@ void Monkey::MatchPairs() {
     singles.erase(twin);
     Run(4);
     if (!IsPlaying() || OneIn(20)) return;
+  }
+}
+
+// Without such spells of patience no game would reach its own end, nor a block its refill.
+void Monkey::PlayOn() {
+  if (OneIn(3)) {
+    Note("look on");
+    for (int seconds = 0; seconds < 70 && IsPlaying(); ++seconds) Run(60);
+  } else {
+    for (int looks = 0; looks < 60 && IsPlaying(); ++looks) {
+      MatchPairs();
+      if (IsPlaying()) Drag();
+    }
   }
 }
 
@@ -223,10 +238,12 @@ void Monkey::Run(int frames) {
 
 void Monkey::CheckCubes() {
   const VelkosGame* game = VelkosGame::Instance;
-  // The developer's finishing tools falsify the count and the clock. During a set-up, that lasts until the
-  // first frame of play ends the game.
-  if (std::exchange(countIsFalsified_, game && game->IsInSetup() && game->Playtime > 0) || countIsFalsified_)
-    return;
+  // The developer's finishing tools falsify a game's count, and give themselves away by making its clock
+  // jump.
+  const float playtime = game ? game->Playtime : 0;
+  const bool jumped = std::abs(playtime - std::exchange(lastPlaytime_, playtime)) > 2 * Driver::kFrameSeconds;
+  countIsFalsified_ = playtime > 2 * Driver::kFrameSeconds && (countIsFalsified_ || jumped);
+  if (countIsFalsified_) return;
   if (game && game->IsGameOver()) return;  // Some modes sweep the block away without counting.
 
   const auto isCube = [](const Engine::BoxCollider* box) {

@@ -19,6 +19,7 @@ class Monkey {
   // Lets go of everything and leaves by the controls that a player would try.
   void ReturnToSelector();
 
+  long FramesRun() const { return frame_; }
   // How many frames each view has been shown for.
   const std::map<std::string, int>& ViewsSeen() const { return viewsSeen_; }
 
@@ -26,6 +27,7 @@ class Monkey {
   void Act();
   void PressAControl();
   void MatchPairs();
+  void PlayOn();
   void Drag();
   void MoveAPointer();
   void UseKeys();
@@ -49,6 +51,7 @@ class Monkey {
   std::mt19937 random_;
   long frame_ = 0;
   std::map<int, Drive::Point> held_;  // The pointers that are down.
+  float lastPlaytime_ = 0;
   bool countIsFalsified_ = false;
   std::deque<std::string> lastSteps_;
   std::map<std::string, int> viewsSeen_;
