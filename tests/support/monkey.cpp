@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
-#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/world/box_collider.h"
 #include "gameplay/velkos_cube.h"
 #include "gameplay/velkos_game.h"
+#include "screens/velkos_dev_mode.h"
 
 namespace Testing {
 
@@ -237,13 +236,12 @@ void Monkey::Run(int frames) {
 }
 
 void Monkey::CheckCubes() {
+  // The developer's finishing tools end a game by falsifying its count.
+  if (VelkosDevMode* tools = VelkosDevMode::Instance; tools && !watchedTools_) {
+    watchedTools_ = tools;
+    tools->onFinishGame.Add([falsified = countIsFalsified_] { *falsified = true; });
+  }
   const VelkosGame* game = VelkosGame::Instance;
-  // The developer's finishing tools falsify a game's count, and give themselves away by making its clock
-  // jump.
-  const float playtime = game ? game->Playtime : 0;
-  const bool jumped = std::abs(playtime - std::exchange(lastPlaytime_, playtime)) > 2 * Driver::kFrameSeconds;
-  countIsFalsified_ = playtime > 2 * Driver::kFrameSeconds && (countIsFalsified_ || jumped);
-  if (countIsFalsified_) return;
   if (game && game->IsGameOver()) return;  // Some modes sweep the block away without counting.
 
   const auto isCube = [](const Engine::BoxCollider* box) {
@@ -251,7 +249,11 @@ void Monkey::CheckCubes() {
   };
   const auto standing = std::ranges::count_if(Engine::BoxCollider::All(), isCube);
   const int counted = game && !game->IsNotInGame() ? game->Player1NumCubesLeft : 0;
-  if (counted != standing) Fail(fmt::format("{} cubes are counted but {} stand", counted, standing));
+  if (counted == standing) {
+    *countIsFalsified_ = false;
+  } else if (!*countIsFalsified_) {
+    Fail(fmt::format("{} cubes are counted but {} stand", counted, standing));
+  }
 }
 
 void Monkey::CheckScreens() {
@@ -267,6 +269,7 @@ void Monkey::CheckScreens() {
 }
 
 void Monkey::Note(std::string step) {
+  if (!lastSteps_.empty() && lastSteps_.back().ends_with(": " + step)) return;
   lastSteps_.push_back(fmt::format("{}: {}", frame_, step));
   if (lastSteps_.size() > kStepsReported) lastSteps_.pop_front();
 }

@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/core/component.h"
 
 namespace Testing {
 
@@ -51,8 +53,9 @@ class Monkey {
   std::mt19937 random_;
   long frame_ = 0;
   std::map<int, Drive::Point> held_;  // The pointers that are down.
-  float lastPlaytime_ = 0;
-  bool countIsFalsified_ = false;
+  Engine::Ref<Engine::Component> watchedTools_;
+  // Shared with a listener that may outlive the monkey.
+  std::shared_ptr<bool> countIsFalsified_ = std::make_shared<bool>();
   std::deque<std::string> lastSteps_;
   std::map<std::string, int> viewsSeen_;
 };
