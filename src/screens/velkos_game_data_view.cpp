@@ -175,16 +175,17 @@ void VelkosGameDataView::Hide_All_UIViews() {
 }
 
 void VelkosGameDataView::Order_PreviousGames_By_Played() {
-  SetEntries(Meta::Instance->ScrollViewEntries_Played());
+  SetEntries(Order::Played, Meta::Instance->ScrollViewEntries_Played());
 }
 void VelkosGameDataView::Order_PreviousGames_By_Time() {
-  SetEntries(Meta::Instance->ScrollViewEntries_Time());
+  SetEntries(Order::Time, Meta::Instance->ScrollViewEntries_Time());
 }
 void VelkosGameDataView::Order_PreviousGames_By_Score() {
-  SetEntries(Meta::Instance->ScrollViewEntries_Score());
+  SetEntries(Order::Score, Meta::Instance->ScrollViewEntries_Score());
 }
 
-void VelkosGameDataView::SetEntries(const MetaGameDataScrollViewEntries& entries) {
+void VelkosGameDataView::SetEntries(Order order, const MetaGameDataScrollViewEntries& entries) {
+  order_ = order;
   previousGames.gamesDataScrollView.ForEach([&](const auto& list) { list->SetEntries(entries); });
 }
 

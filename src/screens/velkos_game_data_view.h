@@ -99,6 +99,8 @@ class VelkosGameDataView final : public Common::SystemsWithUIBase {
   void Hide_All_UIViews();
   void Go_Back() override { Hide_All_UIViews(); }
 
+  enum class Order { Played, Time, Score };
+  Order CurrentOrder() const { return order_; }
   void Order_PreviousGames_By_Played();
   void Order_PreviousGames_By_Time();
   void Order_PreviousGames_By_Score();
@@ -108,10 +110,12 @@ class VelkosGameDataView final : public Common::SystemsWithUIBase {
 
   void Show(RecordedMode mode);
   void SetColumns(bool time, bool score);
-  void SetEntries(const MetaGameDataScrollViewEntries& entries);
+  void SetEntries(Order order, const MetaGameDataScrollViewEntries& entries);
   void ShowPreviousGames();
   void ShowDisplay(ValueDisplay& display, const DisplayRowSettings& row, const std::string& value,
                    std::string_view view);
+
+  Order order_ = Order::Played;
 };
 
 }  // namespace Brevmoor::Velkos

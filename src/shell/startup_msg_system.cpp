@@ -19,10 +19,12 @@ void StartupMsgSystem::ShowStartupMsg() {
   SettingsUtils::SetString(PREVIOUS_NEW_CONTENT_NAME, newest);
 }
 
-std::string StartupMsgSystem::Announcement() const {
-  std::string text = ReplaceAll(startUpMsg.Translated(), CONTENT_NAME_TOKEN, newContentNameSO.Value());
-  if (showAndroidAdditional) text += "<br><br>" + androidAdditional.Translated();
-  return text;
+Text StartupMsgSystem::Announcement() const {
+  return Text::Composed([message = startUpMsg, name = newContentNameSO.Value(), more = androidAdditional,
+                         withMore = showAndroidAdditional] {
+    const std::string text = ReplaceAll(message.Translated(), CONTENT_NAME_TOKEN, name);
+    return withMore ? text + "<br><br>" + more.Translated() : text;
+  });
 }
 
 void StartupMsgSystem::Proceed() {

@@ -18,7 +18,7 @@ class StartupMsgSystem : public SystemsWith1ButtonPopups {
   void ShowStartupMsg();
 
  private:
-  std::string Announcement() const;
+  Engine::Text Announcement() const;
   void Proceed();
 };
 

@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kDisabledAlpha = 0.4f;
 constexpr float kKnobSize = 28;
 constexpr float kTrackHeight = 8;
 

@@ -42,6 +42,8 @@ class Control : public Widget {
 // A control that a player operates. It shows hover and press as a sheen over its object's image.
 class Selectable : public Control {
  public:
+  static constexpr float kDisabledAlpha = 0.4f;
+
   // What it is called; failing that its caption, and failing that its object, gives the name.
   Text Name;
   Ref<Label> Caption;

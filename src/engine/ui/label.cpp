@@ -57,12 +57,17 @@ Label::Shaped Label::Shape(float size, float width) {
 // Searches the whole sizes between the two limits.
 Label::Shaped Label::Fitted() {
   const Vec2 room = Area().Bounds().Size();
-  Shaped largest = Shape(Style.Size, room.x);
+  float size = Style.Size;
+  if (MinUnbrokenSize < size && PreferredWidth() > room.x + kTolerance) {
+    const float unbroken = std::floor(size * room.x / PreferredWidth());
+    if (unbroken >= MinUnbrokenSize) size = unbroken;
+  }
+  Shaped largest = Shape(size, room.x);
   if (!AutoSizes || Style.Size <= MinSize || FitsInto(*largest.layout, room)) return largest;
 
-  float fitting = MinSize, tooLarge = Style.Size;
+  float fitting = MinSize, tooLarge = size;
   while (tooLarge - fitting > 1) {
-    const float size = std::ceil((fitting + tooLarge - 1) / 2);
+    size = std::ceil((fitting + tooLarge - 1) / 2);
     (FitsInto(*Shape(size, room.x).layout, room) ? fitting : tooLarge) = size;
   }
   return Shape(fitting, room.x);

@@ -24,6 +24,8 @@ class Label final : public Widget {
   bool Wraps = true;
   bool AutoSizes = true;  // Shrinks until the text fits, but no further than MinSize.
   float MinSize = kSmallestSize;
+  // Rather than take another line, it shrinks as far as this.
+  float MinUnbrokenSize = RectTransform::kUnbounded;
 
   void SetText(Text text);
   // In the current language, with its "<br>"s.

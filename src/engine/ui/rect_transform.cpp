@@ -146,13 +146,13 @@ void RectTransform::LayOut(const Rect& parent, const Affine& toScreen, const Rec
     toScreen_ = toScreen.After(own);
   }
   clip_ = clip;
-  opacity_ = opacity * Alpha;
   order.push_back(this);
 
   // By index: a list makes its items here.
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     if (Widget* widget = widgets_[i]; widget && widget->IsEnabled()) widget->Arrange();
   }
+  opacity_ = opacity * Alpha;
   const Rect inner = ClipsChildren ? clip.Intersection(ScreenRect()) : clip;
   for (RectTransform* child : ShownChildren()) child->LayOut(bounds_, toScreen_, inner, opacity_, order);
 }

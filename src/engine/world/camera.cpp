@@ -20,8 +20,11 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::Projection() const {
-  if (CustomProjection) return *CustomProjection;
-  return glm::perspective(FieldOfView * kRadiansPerDegree, Aspect(), NearClipPlane, FarClipPlane);
+  const Mat4 projection = CustomProjection.value_or(
+      glm::perspective(FieldOfView * kRadiansPerDegree, Aspect(), NearClipPlane, FarClipPlane));
+  if (Aspect() >= NarrowestAspect) return projection;
+  const float zoom = Aspect() / NarrowestAspect;
+  return glm::scale(Mat4(1), Vec3(zoom, zoom, 1)) * projection;
 }
 
 Mat4 Camera::WorldToCamera() const {

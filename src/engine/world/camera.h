@@ -19,6 +19,8 @@ class Camera final : public Listed<Camera> {
   float NearClipPlane = 0.3f;
   float FarClipPlane = 100;
   Rect Viewport{0, 0, 1, 1};  // In fractions of the screen.
+  // In a narrower viewport than this the picture shrinks, rather than lose its sides.
+  float NarrowestAspect = 0;
 
   // Each of these replaces the camera's own value until it is reset to nothing.
   std::optional<float> CustomAspect;

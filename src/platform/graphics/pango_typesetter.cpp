@@ -59,6 +59,31 @@ float AddLine(const PangoLayoutLine& line, float baseline, float scale, ShapedTe
   return x;
 }
 
+// Narrows a layout as far as it can without taking another line, so that no word is left alone on the last.
+void BalanceLines(PangoLayout& layout) {
+  constexpr int kSteps = 4;
+  if (pango_layout_get_width(&layout) < 0 || !pango_layout_is_wrapped(&layout)) return;
+  const int lineCount = pango_layout_get_line_count(&layout);
+  int enough = pango_layout_get_width(&layout), tooNarrow = enough / 2;
+  for (int step = 0; step < kSteps; ++step) {
+    const int width = (enough + tooNarrow) / 2;
+    pango_layout_set_width(&layout, width);
+    (pango_layout_get_line_count(&layout) == lineCount ? enough : tooNarrow) = width;
+  }
+  pango_layout_set_width(&layout, enough);
+}
+
+// Korean has spaces between its words, yet Pango would break a line after any syllable.
+void KeepWordsWhole(std::string_view characters, PangoAttrList& attributes) {
+  for (std::size_t at = 0; (at = characters.find_first_not_of(" \n", at)) != characters.npos;) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = guint(at);
+    at = std::min(characters.find_first_of(" \n", at), characters.size());
+    whole->end_index = guint(at);
+    pango_attr_list_insert(&attributes, whole);
+  }
+}
+
 }  // namespace
 
 GOwned<PangoLayout> NewLayout() {
@@ -110,8 +135,9 @@ void PangoTypesetter::Configure(const TextStyle& style, std::string_view languag
     pango_attr_list_insert(attributes,
                            pango_attr_letter_spacing_new(int(kCapitalSpacing * kShapingSize * PANGO_SCALE)));
   }
-  // Only the digits: the same feature also widens hyphens and stops.
   const std::string_view characters = pango_layout_get_text(layout_.get());
+  if (language == "ko") KeepWordsWhole(characters, *attributes);
+  // Only the digits: the same feature also widens hyphens and stops.
   constexpr std::string_view kDigits = "0123456789";
   for (std::size_t at = 0;
        style.Typeface != Font::Icons && (at = characters.find_first_of(kDigits, at)) != characters.npos;) {
@@ -134,6 +160,7 @@ std::shared_ptr<const TextLayout> PangoTypesetter::Shape(std::string_view text, 
   pango_layout_set_width(layout_.get(),
                          wrapWidth > 0 && scale > 0 ? int(std::min(wrapWidth / scale, 1e9f)) : -1);
   Configure(style, language);
+  if (style.Alignment == Align::Center) BalanceLines(*layout_);
 
   auto shaped = std::make_shared<ShapedText>();
   const int lineCount = pango_layout_get_line_count(layout_.get());

@@ -46,7 +46,7 @@ void BuildBackArea(Node ui, VelkosEOGScreen& screen) {
   back.Blocks().OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
   Node veil = back.Group("Veil");
   veil.Object().Add<GlowImage>();
-  veil.Area().Alpha = 0.7f;
+  veil.Area().Alpha = 0.82f;
   back.As<View>().Showing.Add(veil.Object(), [veil] { veil.Active(AnyCubeStands()); });
 }
 
@@ -54,9 +54,9 @@ void BuildMessage(Node ui, VelkosEOGScreen& screen) {
   const auto build = [&](Node page) {
     Node message = page.Label({}, Style::kHeadline).Into(screen.msgText);
     if (page.IsPortrait()) {
-      message.Anchors({0, 1}, {1, 1}).Inset(kEdge, 20, kEdge, -188);
+      message.Anchors({0, 1}, {1, 1}).Inset(kEdge, 58, kEdge, -190);  // Under the unlock notice.
     } else {
-      message.Anchors({0.55f, 0.56f}, {1, 1}).Inset(5, 60, 20, 0);
+      message.Anchors({0.55f, 0.56f}, {1, 1}).Inset(13, 60, 28, 0);
     }
   };
   ui.View(kCategory, VelkosUI::MSG, build, Motion::Drop);
@@ -83,7 +83,7 @@ void BuildButtons(Node page, VelkosEOGScreen& screen) {
   if (page.IsPortrait()) {
     block.Anchors({0, 0}, {1, 0})
         .Inset(kEdge, -kHeight - Style::kMargin, kEdge, Style::kMargin)
-        .MaxWidth(640);
+        .MaxWidth(720);
   } else {
     block = block.Assign(screen.landscapeButtons).Group().Size(Style::kMenuWidth, kHeight).At(Style::kMiddle);
   }

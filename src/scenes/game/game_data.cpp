@@ -1,6 +1,8 @@
 #include "scenes/game/game_data.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/view.h"
+#include "scenes/game/menus/pages.h"
 #include "screens/meta_game_data_scroll_view.h"
 #include "screens/velkos_game_data_screen.h"
 #include "screens/velkos_game_data_view.h"
@@ -57,6 +59,20 @@ class ShelfFitter final : public Widget {
     const bool three = TimeTile->Owner().IsActiveSelf() && ScoreTile->Owner().IsActiveSelf();
     Shelf->AnchorMax.x = three ? 1 : 1.5f;
   }
+};
+
+// On an ordering button: it is marked while the list stands in its order.
+class OrderMark final : public Widget {
+ public:
+  explicit OrderMark(DataView::Order order) : order_(order) {}
+
+  void Draw(Painter& painter) override {
+    if (DataView::Instance->CurrentOrder() != order_) return;
+    painter.Box(Area().Bounds(), Style::kAccent.Resolved(), Owner().Get<Image>()->Radius, /*outline=*/2);
+  }
+
+ private:
+  DataView::Order order_;
 };
 
 // As Node::Anchors() and Node::Inset().
@@ -119,11 +135,24 @@ void BuildHeader(Node panel, DataView& view) {
   Node row = panel.Row(8).Height(Style::kSmallestControl);
   DataView::HeaderPerOrientation& header = Half(panel, view.previousGames.header);
   header.gameModeText = row.Label({}, Style::kStrong).Aligned(Align::Start).Flex();
-  row.Chip(Term{"end.played"}).Calls(view, &DataView::Order_PreviousGames_By_Played);
-  header.orderByTimeRect = row.Chip(Term{"hud.time"}).Calls(view, &DataView::Order_PreviousGames_By_Time);
-  Node byScore = row.Chip({}).Calls(view, &DataView::Order_PreviousGames_By_Score);
+  using Order = DataView::Order;
+  const auto chip = [&](Text caption, Order order, void (DataView::*apply)()) {
+    Node button = row.Chip(std::move(caption)).Calls(view, apply);
+    button.Object().Add<OrderMark>(order);
+    return button;
+  };
+  chip(Term{"end.played"}, Order::Played, &DataView::Order_PreviousGames_By_Played);
+  header.orderByTimeRect = chip(Term{"hud.time"}, Order::Time, &DataView::Order_PreviousGames_By_Time);
+  Node byScore = chip({}, Order::Score, &DataView::Order_PreviousGames_By_Score);
   header.orderByScoreRect = byScore;
   header.orderByScoreText = byScore.Caption();
+}
+
+Node BuildEmptyNotice(Node area) {
+  Node notice = area.Column(20).Inset(Style::kGap).Along(Align::Center);
+  Emblem(notice, "history", 108);
+  notice.Label(Term{"end.noGames"}).Ink(Style::kSoftInk);
+  return notice;
 }
 
 MetaGameDataScrollView& BuildList(Node panel, DataView& view) {
@@ -131,7 +160,7 @@ MetaGameDataScrollView& BuildList(Node panel, DataView& view) {
   auto& list = area.Group("List").Object().Add<MetaGameDataScrollView>();
   list.ItemTemplate = BuildRow;
   list.contentRect = list.Content();
-  list.Params.EmptyNotice = area.Label(Term{"end.noGames"}).Ink(Style::kSoftInk).Inset(Style::kMargin);
+  list.Params.EmptyNotice = BuildEmptyNotice(area);
   Half(panel, view.previousGames.gamesDataScrollView) = list;
 
   Object& prefab = area.Object().AddChild("ItemPrefab", false);
@@ -159,7 +188,7 @@ void BuildView(Node page, DataView& view) {
   Node root = page.Group("Root").MaxWidth(kScreenWidth);
   Half(page, view.gameDataRoot) = {
       .rectTransform = root,
-      .EOGScreenMode = page.Pick(Inset(kEdge, 196, kEdge, 260), Place({0, 0}, {0.55f, 1}, 48, 70, 36, 50)),
+      .EOGScreenMode = page.Pick(Inset(kEdge, 204, kEdge, 260), Place({0, 0}, {0.55f, 1}, 48, 70, 36, 50)),
       .GameDataScreenMode = Inset(Style::kMargin, 112, Style::kMargin, kAboveBrowser)};
   BuildTiles(root, view);
 
@@ -184,7 +213,7 @@ void BuildScreen(Object& owner, Node ui) {
     const Action back = Call(screen, &VelkosGameDataScreen::Do_BackButton_PressIfOK);
     Node buttons = page.Page(Term{"menu.gameData"}, back, kScreenWidth).Along(Align::End).Row();
     buttons.Button(Term{"end.previousMode"}, "chevron_left").Calls(browser, &ModeBrowser::Step, -1);
-    buttons.Button(Term{"end.nextMode"}, "chevron_right").Calls(browser, &ModeBrowser::Step, 1);
+    buttons.Button(Term{"end.nextMode"}).Calls(browser, &ModeBrowser::Step, 1).Icon("chevron_right");
   });
   view.As<View>().Showing.Add(browser, &ModeBrowser::Rewind);
 }

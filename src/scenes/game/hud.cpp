@@ -3,6 +3,7 @@
 #include "framework/layout_settings.h"
 #include "gameplay/modes/poker_mode.h"
 #include "scenes/content.h"
+#include "scenes/kit/safe_area.h"
 #include "screens/velkos_hud.h"
 #include "screens/velkos_hud_buttons.h"
 
@@ -173,7 +174,9 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
         Sprite::Tile({.Picture = "", .Tint = Mix(content.Colors.Glow, kWhite, 0.14f)});
   });
 
-  Node table = ui.Group("Poker");
+  Node safeArea = ui.Group("Poker");
+  KeepInSafeArea(safeArea.Object());
+  Node table = safeArea.Group("Table");
   Node cards = table.Group("Cards").Anchors({0, 0.62f}, {1, 1});
   const float cardWidth = 1.f / float(poker.CardDisplays.size());
   for (std::size_t i = 0; i < poker.CardDisplays.size(); ++i) {
@@ -194,7 +197,7 @@ void BuildPoker(Object& owner, Node ui, VelkosHUD& hud) {
       .portraitSettings{
           .left = -230, .right = -230, .top = -56, .bottom = -296, .anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}},
       .landscapeSettings{
-          .left = 24, .right = -324, .top = -24, .bottom = -224, .anchorMin{0, 1}, .anchorMax{0, 1}}};
+          .left = 24, .right = -304, .top = -24, .bottom = -214, .anchorMin{0, 1}, .anchorMax{0, 1}}};
   const auto follow = [place](UiOrientation orientation) {
     orientation == UiOrientation::Landscape ? place.SetToLandscapeSettings() : place.SetToPortraitSettings();
   };

@@ -19,6 +19,15 @@ namespace {
 // From here the whole block fits however it is turned.
 constexpr Vec3 kCameraOnePosition{0, 0, -14.5f};
 
+// A window may be narrower than its layout expects, and the block must still fit.
+void KeepBlockInView(Camera& camera) {
+  const auto follow = [&camera](UiOrientation layout) {
+    camera.NarrowestAspect = layout == UiOrientation::Portrait ? 0.5f : 0.8f;
+  };
+  follow(OrientationDetector::Get().Current());
+  OrientationDetector::Get().Changed.Add(camera, follow);
+}
+
 template <class Rig>
 void AddRig(Object& world, std::string name, Vec3 cameraPosition, float fieldOfView, Rect viewport) {
   Object& pivot = world.AddChild(std::move(name));
@@ -28,6 +37,7 @@ void AddRig(Object& world, std::string name, Vec3 cameraPosition, float fieldOfV
   rig.Camera = eye.Add<Camera>();
   rig.Camera->FieldOfView = fieldOfView;
   rig.Camera->Viewport = viewport;
+  KeepBlockInView(*rig.Camera);
   rig.cameraOffAxisProjection = eye.Add<OffAxis::CameraOffAxisProjection>();
 }
 

@@ -210,6 +210,11 @@ Node Node::Fill(Paint fill, float radius) const {
   return *this;
 }
 
+Node Node::Card(float radius) const {
+  Box(kWhite.WithAlpha(0.14f), radius).Anchors({0, 0}, {1, 1}).As<Image>().Outline = 1.5f;
+  return Fill(kCardFill, radius);
+}
+
 Node Node::Blocks() const {
   Area().CatchesPointer = true;
   if (!object_->Get<BackKey>()) object_->Add<BackKey>();

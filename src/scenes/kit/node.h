@@ -141,6 +141,8 @@ class Node {
   Node Clear() const;
   // Puts a box behind whatever this node holds, or changes the one that is there.
   Node Fill(Engine::Paint fill, float radius = Style::kRadius) const;
+  // The opaque, finely rimmed box of whatever floats over a screen.
+  Node Card(float radius = 32) const;
   // Keeps pointers and the back key from everything behind it.
   Node Blocks() const;
   // For labels.

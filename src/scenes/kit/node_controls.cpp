@@ -19,6 +19,7 @@ Node Node::Captioned(Text caption, std::string icon, Paint fill, Paint ink) cons
   const Node button = Control("Button", fill, kRadius).Height(kButtonHeight).Padding(16, 4);
   if (!icon.empty()) button.Icon(std::move(icon), 28, ink);
   button.Object().Add<Engine::Button>().Caption = button.Label(std::move(caption), kStrong).Ink(ink);
+  button.Caption().As<Engine::Label>().MinUnbrokenSize = 18;
   return button;
 }
 

@@ -21,10 +21,9 @@ Node Card(Popup& popup, UiOrientation layout) {
   popup.ShowAnimations.Scale = {.Enabled = true, .Duration = 0.22f, .From = Vec3(1.06f)};
   popup.HideAnimations.Fade = {.Enabled = true, .Duration = 0.15f, .To = 0};
 
-  const Node screen = Node(popup.Owner(), layout).Fill(Paint(Paint::Role::Deep, 0.66f), 0);
-  const Node card = screen.Column().Inset(kMargin).MaxWidth(screen.Pick(460.f, 700.f));
-  card.Fill(kCardFill, 32).Padding(screen.Pick(28.f, 40.f), 32).Area().FitsHeight = true;
-  card.Box(kWhite.WithAlpha(0.1f), 32).Anchors({0, 0}, {1, 1}).As<Image>().Outline = 1.5f;
+  const Node screen = Node(popup.Owner(), layout).Fill(kDimmer, 0);
+  const Node card = screen.Column().Inset(kMargin).MaxWidth(screen.Pick(460.f, 620.f));
+  card.Card().Padding(screen.Pick(28.f, 40.f), 32).Area().FitsHeight = true;
   return card;
 }
 
@@ -39,7 +38,7 @@ void Message(Popup& popup, Node card, Text text = {}) {
 Node Choices(Node card) { return card.IsPortrait() ? card.Column() : card.Row(); }
 
 void MessageOnly(Popup& popup, Node card) {
-  popup.Labels.push_back(card.Label({}, kTitle).FontSize(32));
+  popup.Labels.push_back(card.MaxWidth(460).Label({}, kTitle).FontSize(32));
   popup.HideAfter = 1;
 }
 

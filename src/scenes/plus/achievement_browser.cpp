@@ -3,6 +3,7 @@
 #include "engine/core/utf8.h"
 #include "scenes/plus/parts.h"
 #include "scenes/plus/plus.h"
+#include "scenes/service/achievements_page.h"
 
 namespace Brevmoor::Velkos {
 namespace {
@@ -80,16 +81,15 @@ class Lister {
 
  private:
   void Add(ListingRef& field, Text name, Text description, std::function<bool()> isAchieved) {
-    Node card = grid_.Row(18).Named("Listing").Fill(Style::kPanelFill).Padding(20, 8);
+    Node card = grid_.Row(16).Named("Listing").Fill(Style::kPanelFill).Padding(16, 8);
     auto& listing = card.Object().Add<AchievementsViewListing>();
-    listing.LockedIcon = card.Icon("lock", 36, Color::Hex(0xffffff, 0.45f));
-    listing.AchievedIcon = card.Icon("emoji_events", 36, Style::kAccent);
+    listing.LockedIcon = AddMedal(card, "lock", false, 56);
+    listing.AchievedIcon = AddMedal(card, "emoji_events", true, 56);
     Node words = card.Column(2).Flex().Along(Align::Center);
     listing.LockedName = words.Label(name, Style::kStrong).Ink(Style::kSoftInk).Aligned(Align::Start);
-    listing.AchievedName = words.Label(name, Style::kStrong).Ink(Style::kAccent).Aligned(Align::Start);
+    listing.AchievedName = words.Label(name, Style::kStrong).Aligned(Align::Start);
     listing.LockedDescription = words.Label(description, Style::kDetail).Aligned(Align::Start);
-    listing.AchievedDescription =
-        words.Label(description, Style::kDetail).Ink(Style::kInk).Aligned(Align::Start);
+    listing.AchievedDescription = words.Label(description, Style::kDetail).Aligned(Align::Start);
     field = listing;
 
     opening_.Add(listing, [&listing, isAchieved] {

@@ -48,11 +48,12 @@ void AddCard(Node row, const Achievement& achievement) {
 
 }  // namespace
 
-void AddMedal(Node parent, const std::string& icon, bool unlocked, float size) {
+Node AddMedal(Node parent, const std::string& icon, bool unlocked, float size) {
   Node disc = parent.Group("Medal")
                   .Size(size, size)
                   .Fill(unlocked ? Style::kAccent : Style::kPanelFill, Image::kRound);
   disc.Icon(icon, size * 0.55f, unlocked ? Style::kOnAccent : kLockedInk).At(Style::kMiddle);
+  return disc;
 }
 
 void BuildAchievementsPage(Node page) {

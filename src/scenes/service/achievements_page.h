@@ -7,7 +7,7 @@
 namespace Brevmoor::Velkos {
 
 // An achievement's icon on a disc.
-void AddMedal(Common::Node parent, const std::string& icon, bool unlocked, float size);
+Common::Node AddMedal(Common::Node parent, const std::string& icon, bool unlocked, float size);
 // Fills a column with every achievement, as the game service knows it now.
 void BuildAchievementsPage(Common::Node page);
 

@@ -64,8 +64,8 @@ class UnlockNotice final : public Component {
 
   void Show(const ServiceCatalogue::Achievement& achievement) {
     view_.Clear().BothLayouts([&](Node layout) {
-      Node pill = layout.Row(10).At(Style::kTop, {0, 4}).MaxWidth(layout.Pick(356.f, 520.f)).Height(48);
-      pill.Padding(6, 2).Fill(Style::kCardFill, Image::kRound);
+      Node pill = layout.Row(10).At(Style::kTop, {0, 8}).MaxWidth(layout.Pick(356.f, 520.f)).Height(48);
+      pill.Padding(6, 2).Card(Image::kRound);
       AddMedal(pill, achievement.Icon, true, 36);
       Node words = pill.Column(0).Along(Align::Center);
       words.Label(Term{"service.unlocked"}, Style::kDetail)

@@ -44,10 +44,10 @@ void AddHeading(Node panel, const char* icon, const Term& title) {
 }
 
 // Two boards side by side in portrait have no room for a date beside its value.
-void AddEntry(Node row, const std::string& value, const std::string& date, bool narrow) {
+void AddEntry(Node row, const std::string& value, const std::string& date, bool narrow, Paint dateInk) {
   const Node cell = narrow ? row.Column(0).Along(Align::Center) : row.Row();
   cell.Flex().Label(value, Style::kStrong).Aligned(Align::Start).OneLine().Flex(narrow ? 0 : 1);
-  cell.Label(date, Style::kDetail).FontSize(narrow ? 14 : 16).Aligned(Align::Start).OneLine();
+  cell.Label(date, Style::kDetail).Ink(dateInk).FontSize(narrow ? 14 : 16).Aligned(Align::Start).OneLine();
 }
 
 void AddBoard(Node parent, const Board& board, bool narrow) {
@@ -63,14 +63,16 @@ void AddBoard(Node parent, const Board& board, bool narrow) {
   const std::vector<GameService::Entry> best = GameService::Get().Best(board.Name);
   for (std::size_t place = 0; place < GameService::kBoardLength; ++place) {
     Node row = panel.Row(20).Flex().Padding(16, 0);
-    row.Label(std::to_string(place + 1), Style::kDetail).Width(24).OneLine();
+    // Soft ink would be too faint on the first place's highlight.
+    const Paint ink = place == 0 && !best.empty() ? Style::kInk : Style::kSoftInk;
+    row.Label(std::to_string(place + 1), Style::kDetail).Ink(ink).Width(24).OneLine();
     if (place >= best.size()) {
       row.Label("–", Style::kDetail);
       continue;
     }
     const auto [value, time] = best[place];
     if (place == 0) row.Fill(Style::kHighlightFill, 16);
-    AddEntry(row, IsTime(board.Of) ? TimeText(value) : std::to_string(value), DateText(time), narrow);
+    AddEntry(row, IsTime(board.Of) ? TimeText(value) : std::to_string(value), DateText(time), narrow, ink);
   }
 }
 

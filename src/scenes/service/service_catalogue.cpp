@@ -60,7 +60,7 @@ std::vector<Achievement> ListAchievements() {
   addForMode("OneHundred", "sports_score", "Sp100Matches");
   add("JokersWild", "style", Term{"service.unavailable"});
   add("WorkTogether", "group", Start(ModeName("CoOpClassic")));
-  add("BringIt", "sports_mma", Start(ModeName("VsClassic")));
+  add("BringIt", "sports_kabaddi", Start(ModeName("VsClassic")));
 
   for (int total = 1000; total <= 100'000; total += total < 10'000 ? 1000 : 5000) {
     const std::string key = std::to_string(total);

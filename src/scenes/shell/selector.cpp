@@ -1,6 +1,5 @@
 #include "scenes/shell/selector.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/view.h"
 #include "framework/icons_dictionary.h"
 #include "scenes/content.h"
@@ -21,8 +20,20 @@ constexpr float kItemPadding = 18;
 constexpr float kIconSize = kItemHeight - 2 * kItemPadding;
 constexpr float kListWidth = 560;
 constexpr float kHeaderHeight = 148;
-// In landscape the list runs from edge to edge, and starts out with four items in the middle.
-constexpr float kLandscapeLead = (Canvas::kLandscapeSize.y - 4 * kItemHeight - 3 * kItemGap) / 2;
+
+// Fades an item as it slides out of the list, so that the list has no hard edge.
+class FadesAtTheEdge final : public Widget {
+ public:
+  explicit FadesAtTheEdge(const ScrollView& list) : list_(list) {}
+
+ private:
+  void Arrange() override {
+    const float inView = Area().Bounds().Intersection(list_.Area().Bounds()).Height / kItemHeight;
+    Area().Alpha = std::min(inView * 1.25f, 1.f);
+  }
+
+  const ScrollView& list_;
+};
 
 void AddIcons(Object& systems, const ContentSelectorData& catalogue) {
   auto& icons = systems.AddChild("IconsDictionary").Add<IconsDictionary>();
@@ -39,6 +50,7 @@ Node Badge(Node button, std::string name, Text text, Paint fill, Paint ink) {
 }
 
 void BuildItem(Node item, ContentListScrollView& list) {
+  item.Object().Add<FadesAtTheEdge>(list);
   const Node face = item.Group("Button").Fill(Style::kPanelFill, Style::kPanelRadius);
   auto& button = face.Object().Add<Button>();
   face.Picture({}, kIconSize).Named("Icon").At(Style::kLeft, {kItemPadding, 0});
@@ -50,7 +62,9 @@ void BuildItem(Node item, ContentListScrollView& list) {
   auto& launcher = face.Object().Add<ContentListButton>();
   launcher.parentScrollView = list;
   launcher.newUpdated = Badge(face, "NewUpdated", {}, Style::kAccent, Style::kOnAccent).Object();
-  Badge(face, "ComingSoon", Term{"shell.comingSoon"}, Style::kButtonFill, Style::kInk);
+  // It says why its button is dimmed, so it is not dimmed with it.
+  Badge(face, "ComingSoon", Term{"shell.comingSoon"}, Style::kButtonFill, Style::kInk).Area().Alpha =
+      1 / Selectable::kDisabledAlpha;
   face.Calls(launcher, &ContentListButton::LaunchContent);
 }
 
@@ -97,8 +111,11 @@ ContentListScrollView& BuildSelector(Object& systems, Node ui, ContentSelectorDa
           title.Label(kAppName, Style::kLogo).FontSize(104);
           title.Label(Term{"shell.choose"}).FontSize(26).Ink(Style::kSoftInk);
           MusicToggle(page, selector).At(Style::kTopLeft, {Style::kMargin, Style::kMargin});
-          landscapeSlot =
-              page.Group("ListPlace").Anchors({0.46f, 0}, {0.96f, 1}).MaxWidth(kListWidth).Object();
+          const Node place = page.Group("ListPlace").Anchors({0.46f, 0}, {0.96f, 1});
+          // No longer than one lap of the loop, which then stands whole in the middle.
+          place.Area().MaxSize = {kListWidth,
+                                  float(catalogue.Data.size()) * (kItemHeight + kItemGap) - kItemGap};
+          landscapeSlot = place.Object();
         }
       },
       Motion::Fade);
@@ -112,11 +129,6 @@ ContentListScrollView& BuildSelector(Object& systems, Node ui, ContentSelectorDa
   };
   place(OrientationDetector::Get().Current());
   OrientationDetector::Get().Changed.Add(list, place);
-  view.As<View>().Showing.Add(list, [&list, shownIn = UiOrientation::Unknown]() mutable {
-    const UiOrientation layout = OrientationDetector::Get().Current();
-    if (std::exchange(shownIn, layout) == layout) return;
-    list.JumpTo(layout == UiOrientation::Landscape ? -kLandscapeLead : 0);
-  });
   return list;
 }
 

@@ -60,11 +60,10 @@ void BuildSharedViews(Object& scene) {
   splash.Label(kAppName, Style::kLogo);
   splash.Label(Term{"shell.loading"}).Ink(Style::kSoftInk);
 
-  const Node wait = ui.PlainView(AppUI::SHARED, AppUI::PLEASE_WAIT).Fill(kBlack.WithAlpha(0.6f), 0);
-  const Node card = wait.Column(20).At(Style::kMiddle).Width(340).Padding(24, 36);
-  card.Fill(Style::kCardFill, Style::kPanelRadius);
+  const Node wait = ui.PlainView(AppUI::SHARED, AppUI::PLEASE_WAIT).Fill(Style::kDimmer, 0);
+  const Node card = wait.Column(20).At(Style::kMiddle).Width(340).Padding(24, 36).Card();
   HoppingTiles(card, flagship.get(), 44);
-  card.Label(Term{"shell.pleaseWait"});
+  card.Label(Term{"shell.pleaseWait"}).FontSize(22);
 }
 
 }  // namespace Brevmoor::Velkos

@@ -20,7 +20,7 @@ struct Credit {
 
 constexpr Credit kLibraries[] = {
     {"SDL 2, SDL_mixer", "zlib"}, {"GLM", "MIT"},
-    {"Pango", "LGPL 2"},          {"Cairo", "LGPL 2.1 / MPL 1.1"},
+    {"Pango", "LGPL 2.1"},        {"Cairo", "LGPL 2.1 / MPL 1.1"},
     {"SQLite", "Public Domain"},  {"libcurl", "curl"},
     {"OpenSSL", "Apache 2.0"},    {"RE2", "BSD 3-Clause"},
     {"nlohmann/json", "MIT"},     {"fmt", "MIT"},
@@ -45,7 +45,7 @@ Node Section(Node parent, const char* heading, std::span<const Credit> credits) 
   return panel;
 }
 
-void Buttons(Node column, VelkosUI& controller) {
+void Links(Node column, VelkosUI& controller) {
   Node links = column.Row();
   if (!controller.tosUrlSO.Value().empty()) {
     links.Button(Term{"common.termsOfUse"}).Calls(controller, &VelkosUI::OpenTOS);
@@ -53,6 +53,9 @@ void Buttons(Node column, VelkosUI& controller) {
   if (!controller.privacyPolicyUrlSO.Value().empty()) {
     links.Button(Term{"common.privacyPolicy"}).Calls(controller, &VelkosUI::OpenPrivacyPolicy);
   }
+}
+
+void Version(Node column) {
   const Term name{"menu.version"};
   Node version =
       column.Chip(Text::Composed([name] { return name.Translated() + " " + System::Get().AppVersion(); }));
@@ -71,14 +74,17 @@ void BuildCreditsScreen(Object& systems, Node ui, VelkosUI& controller) {
       Section(list, "menu.libraries", kLibraries);
       Section(list, "menu.fonts", kFonts);
       Section(list, "menu.soundFont", kSounds);
-      Buttons(body, controller);
+      Links(body, controller);
+      Version(body);
     } else {
-      Node halves = body.Along(Align::Center).Row().Across(Align::Start);
+      Node halves = body.Along(Align::Center).Row();
       Section(halves, "menu.libraries", kLibraries).Flex();
       Node right = halves.Column().Flex();
-      Section(right, "menu.fonts", kFonts);
+      Section(right, "menu.fonts", kFonts).Flex();
       Section(right, "menu.soundFont", kSounds);
-      Buttons(right, controller);
+      Links(right, controller);
+      body.Space(8);
+      Version(body);
     }
   });
 }

@@ -31,7 +31,7 @@ void AllModes(Node page, VelkosModesAllMenu& menu) {
       .Calls(menu, &Menu::Do_SinglePlayerModesButton_PressIfOK);
   column.Choice(Term{"mode.CoOpClassic"}, Term{"menu.coOpInfo"}, "group")
       .Calls(menu, &Menu::Do_CoOpModeButton_PressIfOK);
-  column.Choice(Term{"mode.VsClassic"}, Term{"menu.versusInfo"}, "sports_mma")
+  column.Choice(Term{"mode.VsClassic"}, Term{"menu.versusInfo"}, "sports_kabaddi")
       .Calls(menu, &Menu::Do_VersusModeButton_PressIfOK);
 }
 

@@ -14,15 +14,25 @@ using Menu = VelkosSettingsMenu;
 
 constexpr float kWidth = 484;
 
+// A head and the buttons, one above the other in portrait and side by side in landscape.
+struct Halves {
+  Node Head, Buttons;
+};
+
 // The bar with the title and Back stands in a view of its own, and stays while the pages change under it.
-Node UnderBar(Node page) { return page.Page({}, {}, kWidth).Along(Align::Center); }
+Halves UnderBar(Node page) {
+  Node body = page.Page({}, {}, page.Pick(kWidth, 2 * kWidth));
+  Node both = page.IsPortrait() ? body.Column(32) : body.Row(56);
+  both.Flex().Along(Align::Center);
+  Node head = both.Column().Width(page.Pick(kWidth, Style::kMenuWidth)).Along(Align::Center);
+  return {head, both.Column().Width(kWidth).Along(Align::Center)};
+}
 
 Node SubPage(Node page, const char* title, const char* icon) {
-  Node column = UnderBar(page);
-  Emblem(column, icon, 108);
-  column.Label(Term{title}, Style::kTitle).FontSize(30).OneLine();
-  column.Space(12);
-  return column;
+  const auto [head, buttons] = UnderBar(page);
+  Emblem(head, icon, page.Pick(132.f, 180.f));
+  head.Label(Term{title}, Style::kTitle).FontSize(30).OneLine();
+  return buttons;
 }
 
 // The menu writes the caption, which changes with the option.
@@ -49,13 +59,12 @@ void Deed(Node button, Menu& menu, void (Menu::*press)()) {
 }
 
 void FirstPage(Node page, Menu& menu) {
-  Node column = UnderBar(page);
-  Node volumes = column.Panel(8);
+  const auto [head, column] = UnderBar(page);
+  Node volumes = head.Panel(8);
   Node music = volumes.Slider(Term{"shell.music"}, "music_note", 0, 1).Into(menu.musicVolumeSlider);
   music.As<Slider>().Changed.Add(menu, &Menu::SetMusicVolume);
   Node sound = volumes.Slider(Term{"settings.sound"}, "volume_up", 0, 1).Into(menu.soundFXVolumeSlider);
   sound.As<Slider>().Changed.Add(menu, &Menu::SetSoundFXVolume);
-  column.Space(12);
   column.Button(Term{"settings.display"}, "palette").Calls(menu, &Menu::Do_DisplayUIOptionsButton_PressIfOK);
   column.Button(Term{"settings.cubeSounds"}, "graphic_eq").Calls(menu, &Menu::Do_CubeSoundsButton_PressIfOK);
   column.Button(Term{"settings.data"}, "storage").Calls(menu, &Menu::Do_DataOptionsButton_PressIfOK);
@@ -69,7 +78,7 @@ void DisplayPage(Node page, Menu& menu) {
   Option(column, "wallpaper", menu.bgOnOffButtonText, menu, &Menu::Do_BgOnOffButton_Press);
   column.Button(Term{"settings.switchOrientation"}, "screen_rotation")
       .Calls(menu, &Menu::Do_SwitchOrientationButton_Press);
-  column.Label({}, Style::kDetail).Height(48).Into(menu.orientationAfterGameText);
+  column.Label({}, Style::kDetail).Height(28).Into(menu.orientationAfterGameText);
 }
 
 void CubeSoundsPage(Node page, Menu& menu, VelkosUI& controller) {
