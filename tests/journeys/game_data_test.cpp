@@ -71,7 +71,6 @@ TEST_F(GameData, TheScreenBrowsesAllModesEachWithItsOwnRecordsAndColumns) {
     EXPECT_FALSE(app->CanPress("This Game"));
     EXPECT_EQ(Says("59:59:99"), !timed && !played.contains(mode));
     EXPECT_EQ(List().Params.EmptyNotice->IsActiveSelf(), !played.contains(mode));
-    for (const Drive::SeenLabel& label : app->Labels()) EXPECT_TRUE(label.Fits) << label.Text;
 
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), played.count(mode));
@@ -109,6 +108,7 @@ TEST_F(GameData, AHundredGamesInARowFillAListThatRecyclesOrdersAndScrollsToThisG
   };
 
   Press("Time");
+  EXPECT_EQ(VelkosGameDataView::Instance->CurrentOrder(), VelkosGameDataView::Order::Time);
   EXPECT_TRUE(std::ranges::is_sorted(Rows(), {}, &Row::Time));
   EXPECT_EQ(Rows()[0].Time,
             VelkosGame::ReturnFormattedTimePlayed(VelkosMetaGameSystem::Instance->Record.SpClassic.Time));

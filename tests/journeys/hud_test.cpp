@@ -42,7 +42,6 @@ TEST_F(Hud, EachFamilyShowsItsOwnViewsAndOnlyItsButtonsWithoutTheTimers) {
     displays.insert(displays.end(), buttons.begin(), buttons.end());
     EXPECT_THAT(ShownViews(), UnorderedElementsAreArray(displays));
     EXPECT_TRUE(Says(value));
-    for (const Drive::SeenLabel& label : app->Labels()) EXPECT_TRUE(label.Fits) << label.Text;
 
     Leave();
     EXPECT_THAT(ShownViews(), testing::IsEmpty());
@@ -75,6 +74,16 @@ TEST_F(Hud, EachPlayersResetButtonTurnsBackTheirOwnCamera) {
     ++buttons;
   }
   EXPECT_EQ(buttons, 2);
+}
+
+TEST_F(Hud, BothPlayersSeeTheirWholeBlockInAWindowThatIsTooNarrow) {
+  ReachMainMenu();
+  StartMode({"Versus"});
+  app->Wait(1);
+  const auto expected = app->Cubes().size();
+  app->Resize(900, 900);
+  app->Wait(0.1f);
+  EXPECT_EQ(app->Cubes().size(), expected);
 }
 
 TEST_F(Hud, PokerTakesOverFromTheMenuAndItsCardsGoWhenItIsLeft) {

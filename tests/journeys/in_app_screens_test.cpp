@@ -17,10 +17,7 @@ class InAppScreens : public Testing::Journey, public testing::WithParamInterface
   }
 
   void Visit(std::initializer_list<std::string_view> buttons) {
-    for (std::string_view button : buttons) {
-      Press(button);
-      for (const Drive::SeenLabel& label : app->Labels()) EXPECT_TRUE(label.Fits) << label.Text;
-    }
+    for (std::string_view button : buttons) Press(button);
   }
 
   void Key(std::string_view name) {

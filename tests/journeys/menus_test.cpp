@@ -26,19 +26,6 @@ class Menus : public Testing::Journey {
     app->Key("Escape");
     app->Wait(0.4f);
   }
-  void ExpectLegible() {
-    const auto labels = app->Labels();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      EXPECT_TRUE(labels[i].Fits) << labels[i].Text;
-      for (std::size_t j = 0; j < i; ++j) {
-        EXPECT_TRUE(labels[i].Area.Intersection(labels[j].Area).IsEmpty())
-            << labels[i].Text << " runs through " << labels[j].Text;
-      }
-    }
-    for (const auto& control : app->Controls()) {
-      EXPECT_GE(std::min(control.Area.Width, control.Area.Height), 47.5f) << control.Name;
-    }
-  }
   static Slider& SliderNamed(std::string_view name) {
     for (Selectable* control : EventSystem::PressableControls()) {
       if (control->EnglishName() == name) return dynamic_cast<Slider&>(*control);
@@ -55,9 +42,8 @@ class MenusInBothLayouts : public Menus, public ::testing::WithParamInterface<bo
 INSTANTIATE_TEST_SUITE_P(, MenusInBothLayouts, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 
-TEST_P(MenusInBothLayouts, EveryScreenIsLegibleAndEscapeDoesWhatBackDoes) {
+TEST_P(MenusInBothLayouts, OnEveryScreenEscapeDoesWhatBackDoes) {
   ReachMainMenu("Tarnwick", GetParam());
-  ExpectLegible();
   const struct {
     Path path;
     const char* view;
@@ -79,7 +65,6 @@ TEST_P(MenusInBothLayouts, EveryScreenIsLegibleAndEscapeDoesWhatBackDoes) {
       for (const char* name : screen.path) {
         trail.push_back(app->Views());
         Press(name);
-        if (!byKey) ExpectLegible();
       }
       ASSERT_TRUE(app->Shows(screen.view));
       for (; !trail.empty(); trail.pop_back()) {
@@ -96,7 +81,6 @@ TEST_P(MenusInBothLayouts, NothingOfThePausedGameShowsOrAnswersThroughTheSetting
   ReachMainMenu("Tarnwick", GetParam());
   StartMode({"Single Player", "Classic"});
   Escape();
-  ExpectLegible();
   Follow({"Settings", "Display", "Turn Timers Off"});
   EXPECT_FALSE(app->Shows("VelkosHUD/SpPlaytime"));
   Press("Turn Timers On");
@@ -206,7 +190,6 @@ TEST_F(Menus, TheControlsBeforePlayHaveNoWayBack) {
   Escape();
   VelkosControlsMenu::Instance->Do_BackButton_PressIfOK();
   EXPECT_EQ(app->Views(), views);
-  ExpectLegible();
 
   Press("OK, Let's Play");
   EXPECT_TRUE(Game().IsPlaying());

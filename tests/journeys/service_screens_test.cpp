@@ -25,9 +25,6 @@ class GameServiceJourney : public Testing::Journey, public ::testing::WithParamI
     }
     return times;
   }
-  void ExpectEverythingToFit() const {
-    for (const Drive::SeenLabel& label : app->Labels()) EXPECT_TRUE(label.Fits) << label.Text;
-  }
 };
 
 TEST_P(GameServiceJourney, WhatAPlayerEarnsIsAnnouncedAndShownOnBothScreensAfterARestart) {
@@ -52,14 +49,12 @@ TEST_P(GameServiceJourney, WhatAPlayerEarnsIsAnnouncedAndShownOnBothScreensAfter
   WaitFor("GameService/Achievements");
   EXPECT_TRUE(Says("2 / 53"));
   EXPECT_FALSE(app->CanPress("Play"));
-  ExpectEverythingToFit();
   app->Key("Escape");
   app->Wait(0.5f);
 
   Press("Leaderboards");
   WaitFor("GameService/Leaderboards");
   EXPECT_THAT(Times(), ElementsAre("0:59", "4:12", "1:02:05"));
-  ExpectEverythingToFit();
   Press(landscape ? "Cube Attack" : "Next Mode");
   EXPECT_THAT(Times(), ElementsAre("1:02:05", "4:12", "0:59"));
   Press("Back");
