@@ -22,6 +22,9 @@ bool HasCapitals(std::string_view language) {
   return language != "hi" && language != "th" && language != "ja" && language != "ko";
 }
 
+// In UTF-8 every Greek letter begins with one of these bytes.
+bool HasGreek(std::string_view text) { return text.find_first_of("\xce\xcf") != text.npos; }
+
 // Greek capitals drop their accents, and Turkish keeps the dot on its "i".
 std::string Capitalised(std::string text, std::string_view language) {
   if (language == "tr") text = ReplaceAll(text, "i", "İ");
@@ -118,11 +121,14 @@ PangoTypesetter::PangoTypesetter() : layout_(NewLayout()) {
 void PangoTypesetter::Configure(const TextStyle& style, std::string_view language) {
   const std::string text = std::string("Inter,Noto Sans,Noto Sans Thai,Noto Sans Devanagari,Noto Sans CJK ") +
                            (language == "ko" ? "KR" : "JP");
+  const std::string_view characters = pango_layout_get_text(layout_.get());
+  // The title font has a few Greek letters, as symbols, which would stand out among the borrowed rest.
+  const std::string title = HasGreek(characters) ? text : "Quicksand," + text;
   switch (style.Typeface) {
     case Font::Regular: SetFont(*layout_, text.c_str(), PANGO_WEIGHT_NORMAL); break;
     case Font::SemiBold: SetFont(*layout_, text.c_str(), PANGO_WEIGHT_SEMIBOLD); break;
     case Font::Bold: SetFont(*layout_, text.c_str(), PANGO_WEIGHT_BOLD); break;
-    case Font::Title: SetFont(*layout_, ("Quicksand," + text).c_str(), PANGO_WEIGHT_BOLD); break;
+    case Font::Title: SetFont(*layout_, title.c_str(), PANGO_WEIGHT_BOLD); break;
     case Font::Icons: SetFont(*layout_, "Material Icons", PANGO_WEIGHT_NORMAL); break;
   }
 
@@ -135,7 +141,6 @@ void PangoTypesetter::Configure(const TextStyle& style, std::string_view languag
     pango_attr_list_insert(attributes,
                            pango_attr_letter_spacing_new(int(kCapitalSpacing * kShapingSize * PANGO_SCALE)));
   }
-  const std::string_view characters = pango_layout_get_text(layout_.get());
   if (language == "ko") KeepWordsWhole(characters, *attributes);
   // Only the digits: the same feature also widens hyphens and stops.
   constexpr std::string_view kDigits = "0123456789";

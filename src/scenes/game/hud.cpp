@@ -38,7 +38,11 @@ Node Line(Node page, Side side, float drop, float height) {
 
 void Value(Node page, Side side, const char* caption, Texts& value) {
   Line(page, side, 0, kCaptionHeight).Label(Term{caption}, Style::kCaption).OneLine();
-  Line(page, side, kCaptionHeight, kValueHeight).Label("0", Style::kBigValue).OneLine().Into(value);
+  Line(page, side, kCaptionHeight, kValueHeight)
+      .Label("0", Style::kBigValue)
+      .FontSize(40)
+      .OneLine()
+      .Into(value);
 }
 
 void Best(Node page, Side side, Texts& value) {

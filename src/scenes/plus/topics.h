@@ -40,7 +40,7 @@ inline constexpr Topic k100Matches{"mode.Sp100Matches", "apps"};
 inline constexpr Topic kPoker{"plus.poker", "style"};
 inline constexpr Topic kPuzzles{"plus.puzzles", "extension"};
 inline constexpr Topic kCoOp{"mode.CoOpClassic", "group"};
-inline constexpr Topic kVersus{"mode.VsClassic", "sports_mma"};
+inline constexpr Topic kVersus{"mode.VsClassic", "sports_kabaddi"};
 
 inline constexpr Topic kClears{"plus.clears", "check_circle"};
 inline constexpr Topic kPlayed{"end.played", "sports_esports"};
