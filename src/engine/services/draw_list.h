@@ -15,6 +15,7 @@ struct DrawList {
     Mat4 LocalToWorld;
     int Frame;
     bool Highlighted;
+    float Fade;
     bool operator==(const Cube&) const = default;
   };
   struct Particle {

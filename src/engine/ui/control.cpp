@@ -73,9 +73,12 @@ void Selectable::Draw(Painter& painter) {
   if (IsPressed()) {
     painter.Box(Area().Bounds(), kBlack.WithAlpha(0.2f), radius);
   } else if (IsHovered()) {
-    // A sheen that shows on a translucent button would be lost on an opaque one.
-    painter.Box(Area().Bounds(), kWhite.WithAlpha(image && image->Fill.Tint.A > 0.5f ? 0.22f : 0.08f),
-                radius);
+    // A sheen that shows on a dark button would be lost on the bright accent.
+    painter.Box(
+        Area().Bounds(),
+        kWhite.WithAlpha(
+            image && image->Fill.Source == Paint::Role::Accent && image->Fill.Tint.A > 0.5f ? 0.22f : 0.08f),
+        radius);
   }
   if (IsSelected()) painter.Box(Area().Bounds(), Paint(Paint::Role::Accent).Resolved(), radius, 2);
 }

@@ -13,6 +13,7 @@ class Renderer final : public Listed<Renderer> {
   std::shared_ptr<Material> SharedMaterial;
   int Frame = 0;
   bool Highlighted = false;  // Lit and framed in the theme's accent.
+  float Fade = 0;            // From 0 to 1: how far it has sunk into the background's colour.
 };
 
 // What stands behind everything, in the theme's colours. Of the running ones the latest is seen.

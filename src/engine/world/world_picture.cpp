@@ -33,7 +33,7 @@ void DrawWorld(DrawList& list) {
   for (const Renderer* renderer : Renderer::All()) {
     const Mat4 toWorld = renderer->Owner().LocalToWorld();
     if (toWorld[0] == Vec4(0) || !TakeSheet(list, renderer->SharedMaterial)) continue;
-    list.Cubes.push_back({toWorld, renderer->Frame, renderer->Highlighted});
+    list.Cubes.push_back({toWorld, renderer->Frame, renderer->Highlighted, renderer->Fade});
   }
   for (const Camera* camera : Camera::All()) {
     DrawList::CameraView view{camera->PixelRect(), camera->WorldToCamera(), camera->Projection()};

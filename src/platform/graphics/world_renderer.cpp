@@ -23,19 +23,21 @@ constexpr const char* kCubeVertexShader = R"(
   layout(location = 0) in vec4 cornerAndU;
   layout(location = 1) in vec4 normalAndV;
   layout(location = 2) in mat3x4 toCamera;
-  layout(location = 5) in vec4 cellAndHighlight;
+  layout(location = 5) in vec4 cellHighlightFade;
   uniform mat4 projection;
   uniform vec3 seam, accent;
   out vec2 texel;
   flat out vec2 cell;
-  flat out vec3 light, frame;
+  flat out vec3 frame;
+  flat out vec4 light;
   void main() {
     vec3 normal = normalize(vec4(normalAndV.xyz, 0) * toCamera);
-    float highlight = cellAndHighlight.z;
+    float highlight = cellHighlightFade.z;
     float shade = min(0.76 + 0.28 * dot(normal, vec3(-0.28, 0.46, 0.84)), 1.0);
-    light = mix(vec3(shade, shade, 0.12 + 0.88 * shade), vec3(1), highlight);
+    light = mix(vec4(shade, shade, 0.12 + 0.88 * shade, 1), vec4(1), highlight);
+    light *= 1.0 - cellHighlightFade.w;
     frame = mix(seam, accent, highlight);
-    cell = (cellAndHighlight.xy + 0.5) / 8.0;
+    cell = (cellHighlightFade.xy + 0.5) / 8.0;
     texel = (vec2(cornerAndU.w, normalAndV.w) - 0.5) * (1.0 + 0.3 * highlight) / 8.0;
     gl_Position = projection * vec4(vec4(cornerAndU.xyz, 1) * toCamera, 1);
   })";
@@ -44,12 +46,13 @@ constexpr const char* kCubeVertexShader = R"(
 constexpr const char* kCubeFragmentShader = R"(
   in vec2 texel;
   flat in vec2 cell;
-  flat in vec3 light, frame;
+  flat in vec3 frame;
+  flat in vec4 light;
   uniform sampler2D atlas;
   out vec4 result;
   void main() {
-    vec4 face = texture(atlas, cell + clamp(texel, -0.0625, 0.0625), -0.4).bgra;
-    result = vec4(face.rgb * light + frame * (1.0 - face.a), 1);
+    vec4 face = texture(atlas, cell + clamp(texel, -0.0625, 0.0625), -0.4).bgra * light;
+    result = vec4(face.rgb + frame * (1.0 - face.a), 1);
   })";
 
 constexpr const char* kParticleVertexShader = R"(
@@ -76,7 +79,7 @@ constexpr const char* kParticleFragmentShader = R"(
 
 struct CubeInstance {
   glm::mat3x4 toCamera;  // The rows of the matrix.
-  Vec4 cellAndHighlight;
+  Vec4 cellHighlightFade;
 };
 
 struct ParticleInstance {
@@ -173,7 +176,7 @@ void WorldRenderer::DrawCubes(const DrawList& list, const View& view) {
   instances.reserve(list.Cubes.size());
   for (const DrawList::Cube& cube : list.Cubes) {
     instances.push_back({glm::mat3x4(glm::transpose(view.WorldToCamera * cube.LocalToWorld)),
-                         Vec4(CellOf(*list.Sheet, cube.Frame), cube.Highlighted, 0)});
+                         Vec4(CellOf(*list.Sheet, cube.Frame), cube.Highlighted, cube.Fade)});
   }
   // Nearest first, so that hidden sides fail the depth test before they are shaded.
   std::ranges::sort(instances, std::greater(), [](const CubeInstance& cube) { return cube.toCamera[2].w; });

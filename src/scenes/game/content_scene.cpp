@@ -39,8 +39,8 @@ void ShapeAsMatch(ParticleSystem& burst) {
 
 // Nearly equal speeds open a round shell, wide enough to show around the end screen's panels.
 void ShapeAsFirework(ParticleSystem& burst) {
-  burst.Count = 18;
-  burst.StartSize = {0.4f, 0.7f};
+  burst.Count = 16;
+  burst.StartSize = {0.35f, 0.6f};
   burst.Speed = {15, 19};
   burst.Lifetime = {0.9f, 1.3f};
   burst.Gravity = 2;

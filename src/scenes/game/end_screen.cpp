@@ -1,6 +1,7 @@
 #include "scenes/game/end_screen.h"
 
 #include "engine/ui/view.h"
+#include "engine/world/renderer.h"
 #include "gameplay/velkos_cube.h"
 #include "gameplay/velkos_game.h"
 #include "screens/velkos_eog_screen.h"
@@ -34,20 +35,23 @@ void SetTerms(VelkosEOGScreen& screen) {
   screen.matches = {"end.matches"};
 }
 
-bool AnyCubeStands() {
-  return std::ranges::any_of(VelkosGame::Instance->SpawnedObjects,
-                             [](const VelkosCube* cube) { return cube && cube->IsEnabled(); });
-}
-
 // The veil is thin enough for the fireworks, which leaves a block that still stands, as after a timed game,
-// too bright to read over. Then a second one goes on top.
+// too bright to read over. No way off the end screen keeps these cubes.
+struct FadesTheBlock final : Widget {
+  void OnFrame() override {
+    if (!VelkosGame::Instance->IsGameOver()) return;
+    for (const VelkosCube* cube : VelkosGame::Instance->SpawnedObjects) {
+      if (!cube) continue;
+      cube->rendererComponent->Fade = 0.8f * Area().Alpha;
+      cube->rendererComponent->Highlighted = false;
+    }
+  }
+};
+
 void BuildBackArea(Node ui, VelkosEOGScreen& screen) {
   Node back = ui.PlainView(kCategory, VelkosUI::BACK);
   back.Blocks().OnBackKey(Call(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK));
-  Node veil = back.Group("Veil");
-  veil.Object().Add<GlowImage>();
-  veil.Area().Alpha = 0.82f;
-  back.As<View>().Showing.Add(veil.Object(), [veil] { veil.Active(AnyCubeStands()); });
+  back.Object().Add<FadesTheBlock>();
 }
 
 void BuildMessage(Node ui, VelkosEOGScreen& screen) {
@@ -91,8 +95,12 @@ void BuildButtons(Node page, VelkosEOGScreen& screen) {
   Node ways = block.PlainView(kCategory, VelkosEOGScreen::PLAY_AGAIN_SWITCH_MODE_STOP, Motion::Rise).Column();
   ways.Primary(Term{"end.playAgain"}, "replay").Calls(screen, &VelkosEOGScreen::Do_PlayAgainButton_PressIfOK);
   Node leave = ways.Row();
-  leave.Button(Term{"menu.switchMode"}).Calls(screen, &VelkosEOGScreen::Do_SwitchModeButton_PressIfOK);
-  leave.Button(Term{"menu.stop"}).Calls(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK);
+  leave.Button(Term{"menu.switchMode"})
+      .Fill(Style::kDenseFill)
+      .Calls(screen, &VelkosEOGScreen::Do_SwitchModeButton_PressIfOK);
+  leave.Button(Term{"menu.stop"})
+      .Fill(Style::kDenseFill)
+      .Calls(screen, &VelkosEOGScreen::Do_StopButton_PressIfOK);
 
   const std::pair<std::string_view, void (VelkosEOGScreen::*)()> shares[] = {
       {VelkosEOGScreen::SHARE_TIME_AND_SCORE_BUTTON, &VelkosEOGScreen::ShareTimeScoreButtonPressed},
@@ -103,7 +111,7 @@ void BuildButtons(Node page, VelkosEOGScreen& screen) {
   };
   for (const auto& [view, share] : shares) {
     Node lastRow = block.PlainView(kCategory, view, Motion::Rise).Column().Along(Align::End);
-    lastRow.Button(Term{"end.share"}, "share").Calls(screen, share);
+    lastRow.Button(Term{"end.share"}, "share").Fill(Style::kDenseFill).Calls(screen, share);
   }
 }
 

@@ -23,9 +23,6 @@ constexpr float kScreenWidth = 720;  // Of the game-data screen in landscape.
 constexpr float kTileHeight = 72;
 constexpr float kRowHeight = 50;
 constexpr float kRowFontSize = 20;
-// Denser than other panels, so that the figures can be read while fireworks burst behind them.
-constexpr Paint kBacking{Paint::Role::Card, 0.8f};
-
 // Steps through the modes that keep records, round and round.
 class ModeBrowser final : public Component {
  public:
@@ -92,7 +89,7 @@ T& Half(Node page, DataView::PerOrientation<T>& pair) {
 void BuildTile(Node shelf, DataView::ValueDisplay& display, std::string_view view, const char* caption) {
   Node tile = shelf.PlainView(kCategory, view)
                   .Panel(0)
-                  .Fill(kBacking, Style::kPanelRadius)
+                  .Fill(Style::kDenseFill, Style::kPanelRadius)
                   .Padding(8, 2)
                   .Along(Align::Center);
   tile.Label(Term{caption}, Style::kCaption);
@@ -193,7 +190,7 @@ void BuildView(Node page, DataView& view) {
   BuildTiles(root, view);
 
   Node panel = root.PlainView(kCategory, VelkosUI::PREVIOUS_GAMES).Panel(8).Padding(18, 16);
-  panel.Fill(kBacking, Style::kPanelRadius);
+  panel.Fill(Style::kDenseFill, Style::kPanelRadius);
   Half(page, view.previousGames.rectTransform) = {.rectTransform = panel,
                                                   .EOGScreenMode = Inset(0, kUnderTiles, 0, kButtonRoom),
                                                   .GameDataScreenMode = Inset(0, kUnderTiles, 0, 0)};
@@ -201,7 +198,9 @@ void BuildView(Node page, DataView& view) {
   MetaGameDataScrollView& list = BuildList(panel, view);
 
   Node foot = root.PlainView(kCategory, DataView::PreviousGames::GO_TO_THIS_GAME).Row().Along(Align::Center);
-  foot.Chip(Term{"end.thisGame"}).Calls(list, &MetaGameDataScrollView::GoToThisGame);
+  foot.Chip(Term{"end.thisGame"})
+      .Fill(Style::kDenseFill, 16)
+      .Calls(list, &MetaGameDataScrollView::GoToThisGame);
   const RectTransformSettings underList = Place({0, 0}, {1, 0}, 0, -Style::kSmallestControl, 0, 0);
   Half(page, view.previousGames.goToThisGameButton) = {foot, underList, underList};
 }

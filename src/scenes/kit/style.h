@@ -15,7 +15,8 @@ inline constexpr Engine::Paint kButtonFill{Engine::Color::Hex(0xffffff, 0.12f)};
 inline constexpr Engine::Paint kPanelFill{Engine::Color::Hex(0xffffff, 0.08f)};
 inline constexpr Engine::Paint kWarningFill{Engine::Color::Hex(0xff5a4a, 0.22f)};
 inline constexpr Engine::Paint kHighlightFill{Engine::Paint::Role::Accent, 0.22f};
-inline constexpr Engine::Paint kCardFill{Engine::Paint::Role::Card};       // Opaque, for popups and notices.
+inline constexpr Engine::Paint kCardFill{Engine::Paint::Role::Card};  // Opaque, for popups and notices.
+inline constexpr Engine::Paint kDenseFill{Engine::Paint::Role::Card, 0.88f};  // Readable over fireworks.
 inline constexpr Engine::Paint kDimmer{Engine::Paint::Role::Deep, 0.72f};  // Over all that is behind a popup.
 
 inline constexpr float kMargin = 28;  // Between a screen's edge and its contents.
