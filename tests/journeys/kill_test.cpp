@@ -154,8 +154,11 @@ TEST_F(Killed, AroundGameOversItKeepsEveryGameThatWasShownAndNoHalfOfOne) {
       victim.Press("Play Again");
     }
     victim.AskToFinish();
-    victim.KillAfter(std::uniform_real_distribution(0.0, 1.5)(random));
-    const bool shown = victim.ShowedEndScreen();
+    // Some kills wait for the end screen to show, and the others fall anywhere before that.
+    const bool waits = kill % 4 == 0;
+    bool shown = waits && victim.ShowedEndScreen();
+    victim.KillAfter(waits ? 0 : std::uniform_real_distribution(0.0, 1.2)(random));
+    if (!waits) shown = victim.ShowedEndScreen();
 
     Reopen();
     const int games = ExpectRecordsToAgree(mode.Id);
