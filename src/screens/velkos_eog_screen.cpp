@@ -30,9 +30,18 @@ void Hide(std::initializer_list<std::string_view> views) {
   for (std::string_view view : views) View::Hide(VelkosUI::VELKOS_EOG, view);
 }
 
+// The blanks around a slash would stay at the ends of the two lines and push each off the centre.
 std::string WithSlashesAsLineBreaks(std::string_view text) {
   std::string broken;
-  for (const char& c : text) broken += c == '/' ? "<br>" : std::string_view(&c, 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '/') {
+      broken += text[i];
+      continue;
+    }
+    while (broken.ends_with(' ')) broken.pop_back();
+    broken += "<br>";
+    while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+  }
   return broken;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "end_messages.h"
+#include "engine/services/analytics.h"
 #include "engine/ui/view.h"
 #include "gameplay/velkos_game.h"
 #include "screens/velkos_dev_mode.h"
@@ -45,7 +46,8 @@ TEST_P(EndScreenLayouts, EachMessageReadsWellAndBringsItsShareButton) {
   for (const EndMessages::Message& message : EndMessages::kAll) {
     std::string text = message.Text;
     std::ranges::replace(text, '~', landscape ? ' ' : '\n');
-    if (!landscape) std::ranges::replace(text, '/', '\n');
+    // A line of its own for each value, centred with no blank at either end.
+    if (const auto slash = text.find(" / "); !landscape && slash != text.npos) text.replace(slash, 3, "\n");
     SCOPED_TRACE(text);
 
     Engine::View::Hide("VelkosEOG", share);
@@ -57,6 +59,7 @@ TEST_P(EndScreenLayouts, EachMessageReadsWellAndBringsItsShareButton) {
     const auto labels = app->Labels();
     const auto label = std::ranges::find(labels, text, &Drive::SeenLabel::Text);
     ASSERT_NE(label, labels.end());
+    EXPECT_TRUE(label->Fits);
     EXPECT_GE(label->FontSize, 28);
   }
 }
@@ -78,8 +81,14 @@ TEST_F(EndScreen, EveryWayOutLeadsOnAndLeavesNothingBehind) {
   Press("Share");
   app->Wait(1.2f);
   EXPECT_THAT(app->TakeOpened(), testing::ElementsAre(testing::EndsWith("SSFS.png")));
+  const auto modeOpenings = [] {
+    return std::ranges::count(Engine::Analytics::Recorded(), "VelkoModeOpen",
+                              &Engine::Analytics::Record::Name);
+  };
+  const auto openedBefore = modeOpenings();
   Press("Play Again");
   expectGone();
+  EXPECT_EQ(modeOpenings(), openedBefore + 1);
   EXPECT_TRUE(app->WaitUntil([] { return VelkosGame::Instance->IsPlaying(); }));
   EXPECT_EQ(VelkosGame::Instance->Player1NumCubesLeft, 216);
 
