@@ -39,6 +39,12 @@ std::size_t Count(const std::string& text, std::string_view marker) {
   return (text.size() - ReplaceAll(text, marker, "").size()) / marker.size();
 }
 
+// Whether the language writes its own name in letters that are not Latin ones: UTF-8 lead bytes from 0xCD on
+// begin the characters from U+0340 on, where Greek, Cyrillic, Devanagari, Thai, kana and hangul are.
+bool WritesInAnotherScript(const Language& language) {
+  return static_cast<unsigned char>(language.OwnName.front()) >= 0xCD;
+}
+
 Strings SectionsOf(const Terms& terms) {
   Strings sections;
   for (const auto& [key, text] : terms) sections.insert(key.substr(0, key.find('.')));
@@ -78,13 +84,19 @@ TEST_F(Languages, AllHaveTheTermsThatTheGameUsesAndKeepTheirMarkers) {
   EXPECT_THAT(Without(used, KeysOf(english)), testing::IsEmpty()) << "used, but not in English";
   EXPECT_THAT(Without(KeysOf(english), used), testing::IsEmpty()) << "never used";
 
+  int inAnotherScript = 0;
   for (const Language& language : Localization::Languages()) {
     SCOPED_TRACE(language.Name);
     const Terms terms = Localization::ReadTerms(language.Name);
     EXPECT_THAT(Without(KeysOf(english), KeysOf(terms)), testing::IsEmpty()) << "missing";
+    inAnotherScript += WritesInAnotherScript(language);
     for (const auto& [key, text] : terms) {
       ASSERT_TRUE(english.contains(key)) << key;
       EXPECT_FALSE(text.empty()) << key;
+      // A term copied from English to be translated later. Only where no word is shared with English can it
+      // be told from a word that is the same in both; "OK" is used everywhere.
+      EXPECT_FALSE(WritesInAnotherScript(language) && text.size() > 3 && text == english.at(key))
+          << key << " is in English";
       for (const char* marker : kMarkers) {
         EXPECT_EQ(Count(text, marker), Count(english.at(key), marker)) << key << ": " << marker;
       }
@@ -92,6 +104,8 @@ TEST_F(Languages, AllHaveTheTermsThatTheGameUsesAndKeepTheirMarkers) {
       EXPECT_FALSE(key.starts_with("end.") && Count(text, "/") > 0) << key;
     }
   }
+  // Greek, Hindi, Japanese, Korean, Russian, Thai and Ukrainian.
+  EXPECT_EQ(inAnotherScript, 7);
 }
 
 // Reads the screen as it is laid out now, including what is scrolled out of view.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/sdl_mixer.h"
@@ -73,6 +74,28 @@ class SdlMixerTest : public ::testing::Test {
   const std::string file = temp.Path() / "mix.raw";
   std::optional<Platform::SdlMixer> mixer;
 };
+
+// A score that is renamed or left out of the build would only be missed by ear.
+TEST(SoundsTest, EveryGroupThatTheGamePlaysIsRendered) {
+  Platform::SdlMixer mixer(VELKOS_BUILD_DIR "/data/sounds");
+  const auto names = [&](const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& clip : mixer.ListClips(folder)) names.push_back(clip.substr(folder.size() + 1));
+    return names;
+  };
+  EXPECT_THAT(names("effects"), testing::IsSupersetOf({"Additional", "Boing", "Click", "Fireworks", "Match",
+                                                       "Mismatch", "Selected", "Win"}));
+  EXPECT_GE(names("playlists/Music").size(), 3);
+  EXPECT_GE(names("playlists/SelectorBGM").size(), 2);
+
+  std::vector<std::string> notes;
+  for (int type = 0; type < 54; ++type) notes.push_back(std::to_string(type));
+  for (const auto& file : std::filesystem::directory_iterator(VELKOS_BUILD_DIR "/data/assets/contents")) {
+    const auto content = nlohmann::json::parse(std::ifstream(file.path()));
+    const std::string instrument = content.at("sound").at("instrument");
+    EXPECT_THAT(names("notes/" + instrument), testing::UnorderedElementsAreArray(notes)) << file.path();
+  }
+}
 
 TEST_F(SdlMixerTest, APileOfSoundsAtFullVolumeDoesNotClip) {
   Start();
