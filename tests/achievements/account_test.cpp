@@ -71,10 +71,13 @@ TEST(EmailAddress, FollowsThePattern) {
        {"", "a@b.c", "a@b.abcdefghijklmnopqr", "a..b@c.de", ".a@b.cd", "a@b", "a@b.cd\n"}) {
     EXPECT_FALSE(Manager::ValidateEmail(invalid)) << invalid;
   }
-  // A matcher that backtracks would never come to the end of this one.
-  std::string trap = "a";
-  for (int i = 0; i < 200; ++i) trap += ".aaaa";
-  EXPECT_FALSE(Manager::ValidateEmail(trap + "!"));
+  // A matcher that backtracks takes seconds over the first of these, and would never come to the end of
+  // the second.
+  for (int pieces : {12, 200}) {
+    std::string trap = "a";
+    for (int i = 0; i < pieces; ++i) trap += ".aaaa";
+    EXPECT_FALSE(Manager::ValidateEmail(trap + "!")) << trap;
+  }
 }
 
 TEST_F(Account, APasswordIsMaskedAndLeavesNoTrace) {

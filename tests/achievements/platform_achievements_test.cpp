@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "achievements/game_services_system.h"
 #include "achievements/velkos_achievements_system.h"
 #include "engine/services/game_service.h"
@@ -87,6 +89,37 @@ TEST_F(PlatformAchievementsTest, EachUnlockerRecordsItsOwnKeyOnceAndForGood) {
   EXPECT_EQ(Stored("Synched"), 0);
 }
 
+TEST_F(PlatformAchievementsTest, AFreshStoreGetsThe53FlagsLockedAndAFlagOfAnotherKindStaysLocked) {
+  // Saved games and the service know the achievements by these keys.
+  const std::string keys =
+      "Puzzled Attack StandStill NoRotatingAround LetItSpin Up Down Left Right UpLeft UpRight DownLeft "
+      "DownRight TickTock JustAMinute JustTwoMinutes InFive JustOneTenMinutes MatchMaker Twenty Fifty "
+      "OneHundred JokersWild WorkTogether BringIt 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000 15000 "
+      "20000 25000 30000 35000 40000 45000 50000 55000 60000 65000 70000 75000 80000 85000 90000 95000 "
+      "100000";
+  Table::Values expected{{"Synched", std::int64_t{0}}};
+  std::istringstream words(keys);
+  for (std::string key; words >> key;) expected[key] = std::int64_t{0};
+  Table::Values flags = Storage::Preferences().All();
+  std::erase_if(flags, [](const auto& entry) {
+    return entry.first.starts_with("VelkRec") || entry.first.starts_with("VelkTtl");
+  });
+  EXPECT_EQ(expected.size(), 53u + 1);
+  EXPECT_EQ(flags, expected);
+
+  Restart();
+  Storage::Preferences().SetString("Attack", "1");
+  Storage::Preferences().SetFloat("Up", 1);
+  Storage::Preferences().SetInt("Down", 2);
+  Storage::Preferences().SetInt("Left", 1);
+  Begin();
+  const Velkos_AchievementsList& unlocked = Keeper::Instance->Achievements;
+  EXPECT_FALSE(unlocked.Attack || unlocked.Up || unlocked.Down);
+  EXPECT_TRUE(unlocked.Left);
+  Keeper::Instance->AchievedAttack();
+  EXPECT_EQ(Stored("Attack"), 1);
+}
+
 TEST_F(PlatformAchievementsTest, MilestonesUnlockAtTheirTotalsSmallestFirst) {
   ReachTotal(999);
   EXPECT_THAT(logged, IsEmpty());
@@ -119,7 +152,11 @@ TEST_F(PlatformAchievementsTest, AResetClearsAllButTheMilestonesThatTheTotalStil
 }
 
 TEST_F(PlatformAchievementsTest, WhatWasEarnedWithoutTheServiceReachesItStepByStepThroughAResend) {
+  ASSERT_FALSE(GameServicesSystem::Instance) << "an unlock with no bridge at all";
   Keeper::Instance->AchievedPuzzled();
+  EXPECT_TRUE(Keeper::Instance->Achievements.Puzzled);
+  EXPECT_EQ(Stored("Puzzled"), 1);
+  EXPECT_THAT(logged, ElementsAre("Puzzled achieved."));
   Keeper::Instance->Achievements.JokersWild = true;
   ReachTotal(100'000);
   SignIn();

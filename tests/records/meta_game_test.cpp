@@ -1,3 +1,5 @@
+#include <clocale>
+#include <locale>
 #include <set>
 
 #include "records_stage.h"
@@ -32,6 +34,32 @@ Values BlankRecords(const std::string& game) {
   }
   return values;
 }
+
+// A region whose numbers read "1.234,5": what the lists hold must not follow it. The C library's region
+// is changed too where the machine has one such.
+class InARegionWithDecimalCommas {
+ public:
+  InARegionWithDecimalCommas()
+      : streams_(std::locale::global(std::locale(std::locale::classic(), new DecimalCommas))),
+        library_(std::setlocale(LC_NUMERIC, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
+      if (std::setlocale(LC_NUMERIC, name)) break;
+    }
+  }
+  ~InARegionWithDecimalCommas() {
+    std::locale::global(streams_);
+    std::setlocale(LC_NUMERIC, library_.c_str());
+  }
+
+ private:
+  struct DecimalCommas : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  std::locale streams_;
+  std::string library_;
+};
 
 std::vector<int> Slots(const MetaGameDataScrollViewEntries& rows) {
   std::vector<int> slots;
@@ -70,6 +98,7 @@ TEST_F(MetaGame, RecordsAndTotalsAreShownAndReadBack) {
 }
 
 TEST_F(MetaGame, AListIsStoredNewestFirstInTheShortestText) {
+  const InARegionWithDecimalCommas region;
   Open();
   Played({.Time = 0.1f, .Score = 240});
   Meta().SetLast100_SpStationary();
@@ -80,6 +109,10 @@ TEST_F(MetaGame, AListIsStoredNewestFirstInTheShortestText) {
   EXPECT_EQ(Saved().GetString("VelkL100SpStryMdTm"), ListText({"1234.5677", "0.1"}, "0"));
   EXPECT_EQ(Saved().GetString("VelkL100SpStryScr"), ListText({"0", "240"}, "-1"));
   EXPECT_EQ(Saved().GetString("VelkL100SpStryGms"), ListText({"Food", "Animals"}, "Tarnwick"));
+
+  Open();
+  EXPECT_EQ(Meta().Last100.SpStationary.Times[0], 1234.5677f);
+  EXPECT_EQ(Meta().Last100.SpStationary.Times[1], 0.1f);
 }
 
 TEST_F(MetaGame, The101stGamePushesOutTheFirstAndTheRestReadBackExactly) {
