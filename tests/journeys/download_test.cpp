@@ -5,7 +5,9 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "engine/core/log.h"
 #include "engine/services/http.h"
 #include "engine/services/scenes.h"
 #include "scenes/content.h"
@@ -81,6 +83,7 @@ class DownloadJourney : public ShellJourney {
     });
     server.Get("/v1/Animals.json", [this](const auto& request, Response& response) {
       const std::lock_guard lock(mutex);
+      tokens.insert(request.get_param_value("token"));
       if (IsSigned(request)) return answer(response);
       response.status = 403;
       ++refusals;
@@ -98,6 +101,17 @@ class DownloadJourney : public ShellJourney {
                         {"signingKey", key},
                         {"addresses", {{"Animals", "http://<#>/Animals.json"}}}};
     Launch({.DeploymentFile = folder.Write("deployment.json", settings.dump())});
+    Log::Written().Add([this](const Log::Line& line) { logged.push_back(line.Message); });
+  }
+  // Whoever reads the log learns neither the key nor a token that the server has been shown.
+  void ExpectNoCredentialLogged(const std::string& key) {
+    const std::lock_guard lock(mutex);
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("?token=***&expires=")));
+    for (const std::string& line : logged) {
+      EXPECT_THAT(line, testing::Not(testing::HasSubstr(key)));
+      for (const std::string& token : tokens) EXPECT_THAT(line, testing::Not(testing::HasSubstr(token)));
+    }
   }
   void ExpectNotice(std::string_view text) {
     WaitFor("Popup/P_1Button");
@@ -118,6 +132,8 @@ class DownloadJourney : public ShellJourney {
   std::function<void(Response&)> answer = Sending(ServedAnimals().dump());
   std::atomic<bool> inMaintenance = false;
   std::atomic<int> refusals = 0;
+  std::set<std::string> tokens;  // As the server received them.
+  std::vector<std::string> logged;
   httplib::Server server;
   std::optional<Testing::LoopbackServer> loopback;
   std::string host;
@@ -134,14 +150,30 @@ TEST_F(DownloadJourney, ASignedDownloadIsPlayedThoughItArrivesAfterTheBaseSceneH
   EXPECT_TRUE(Says("Served fresh"));
   EXPECT_EQ(Theme::Get().Current().Glow, Content::Shipped("Animals")->Colors.Glow);
   ScoreAMatch();
+  ExpectNoCredentialLogged(kServersKey);
 }
 
 TEST_F(DownloadJourney, AWrongKeyIsRefusedAndTheShippedContentsStillPlay) {
-  LaunchWithKey("00000000-0000-4000-8000-000000000000");
+  const std::string wrongKey = "00000000-0000-4000-8000-000000000000";
+  LaunchWithKey(wrongKey);
   ReachSelector();
   ExpectAFailedLaunch();
   EXPECT_EQ(refusals, 1);
+  ExpectNoCredentialLogged(wrongKey);
   Open("Food");
+}
+
+TEST_F(DownloadJourney, AContentWithNoIconOrNoticePlaysAndShowsNoNotice) {
+  json plain = ServedAnimals();
+  plain.erase("icon");
+  plain.erase("notice");
+  Serve(Sending(plain.dump()));
+  LaunchWithKey(kServersKey);
+  ReachSelector();
+  Open("Animals");
+  EXPECT_TRUE(Says("Animals"));
+  EXPECT_FALSE(Says("Served fresh") || Says("Pictures"));
+  ScoreAMatch();
 }
 
 TEST_F(DownloadJourney, EveryBadDownloadLeadsBackToASelectorThatStillWorks) {

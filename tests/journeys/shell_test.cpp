@@ -1,8 +1,12 @@
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "achievements/leaderboards/leaderboard_view.h"
 #include "engine/core/scheduler.h"
 #include "engine/services/game_service.h"
+#include "engine/services/http.h"
+#include "engine/world/renderer.h"
 #include "framework/trigger_in_order_at_awake.h"
 #include "records/velkos_meta_game_system.h"
 #include "scenes/app.h"
@@ -45,6 +49,52 @@ TEST_F(ShellJourney, AFirstStartAsksItsQuestionsInOrderAndALaterOneAsksNone) {
   EXPECT_TRUE(app->Shows("Shared/Loading"));
 }
 
+// Counts what the app asks of the network, while it lives.
+class CountingHttp final : public Http {
+ public:
+  void Fetch(Request request, Completion completion) override {
+    ++Requests;
+    real_.Fetch(std::move(request), std::move(completion));
+  }
+  void Poll() override { real_.Poll(); }
+  bool IsBusy() const override { return real_.IsBusy(); }
+  void CancelAll() override { real_.CancelAll(); }
+
+  int Requests = 0;
+
+ private:
+  Http& real_ = Http::Get();
+  Binding binding_{*this};
+};
+
+TEST_F(ShellJourney, AsShippedItAsksNothingOfTheNetwork) {
+  // Named, so that no file that the environment names can stand in for the shipped one.
+  Launch({.DeploymentFile = VELKOS_BUILD_DIR "/data/assets/deployment.json"});
+  const CountingHttp network;
+  ReachSelector();
+  Open("Food");
+  ScoreAMatch();
+  StopAndLeave();
+  EXPECT_EQ(network.Requests, 0);
+}
+
+// What tells the faces of a sheet apart.
+std::vector<std::string> PicturesOf(const FaceSheet& sheet) {
+  std::vector<std::string> pictures;
+  for (const Face& face : sheet.Faces) pictures.push_back(face.Picture + face.Index);
+  return pictures;
+}
+
+// One entry for each face sheet that the drawn cubes use.
+std::set<std::vector<std::string>> DrawnFaces() {
+  std::set<std::vector<std::string>> sheets;
+  for (const Renderer* cube : Renderer::All()) {
+    if (cube->SharedMaterial && cube->SharedMaterial->Sheet)
+      sheets.insert(PicturesOf(*cube->SharedMaterial->Sheet));
+  }
+  return sheets;
+}
+
 TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
   Launch();
   ReachSelector();
@@ -65,6 +115,7 @@ TEST_F(ShellJourney, EveryContentPlaysInItsOwnColoursAndLeavesNothingBehind) {
     EXPECT_TRUE(VelkosMetaGameSystem::Instance);
     EXPECT_TRUE(VelkosPlus::VelkosPlusLeaderboardView::Instance);
     ScoreAMatch();
+    EXPECT_THAT(DrawnFaces(), ElementsAre(PicturesOf(*Content::Shipped(name)->Sheet)));
     StopAndLeave();
 
     EXPECT_THAT(app->Views(), ElementsAre("Shared/ContentSelector"));

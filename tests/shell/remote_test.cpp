@@ -1,4 +1,5 @@
 #include "engine/services/remote_config.h"
+#include "shell/content_manager.h"
 #include "shell/system_with_remote_settings.h"
 #include "shell_stage.h"
 
@@ -70,6 +71,34 @@ TEST_F(Remote, WhatCannotBeSignedIsNotRequested) {
   deployment.SigningKey = kKey;
   http.Answers.clear();
   EXPECT_THAT(RequestsFor("https://<#>/contents/Food.json"), IsEmpty());
+}
+
+TEST_F(Remote, ALaunchThatCannotBeSignedFailsLikeAnyOtherAndTheNextOneWorks) {
+  const struct {
+    std::string address, key;
+  } cases[] = {{"https://cdn.test", kKey}, {"https://cdn.test/Food.json", ""}};
+  for (const auto& [address, key] : cases) {
+    SCOPED_TRACE(address);
+    deployment.Addresses["Food"] = address;
+    deployment.SigningKey = key;
+    Restart();
+    ReachSelector();
+    http.Requested.clear();
+
+    Press("Food");
+    Wait(2);
+    EXPECT_THAT(http.Requested, IsEmpty());
+    EXPECT_TRUE(Says("could not be loaded"));
+    EXPECT_FALSE(ContentManager::Instance->LoadInProgress);
+    EXPECT_FALSE(IsLoaded("Food") || IsLoaded("VelkosBase"));
+    EXPECT_THAT(mixer.Music, StartsWith("playlists/SelectorBGM/"));
+
+    Press("OK");
+    Wait(0.5f);
+    Press("Cards");
+    Wait(2);
+    EXPECT_TRUE(IsLoaded("Cards"));
+  }
 }
 
 TEST_F(Remote, TheAnswerDecidesWhichNoticeShows) {
