@@ -25,6 +25,7 @@ struct Probe final : Component {
   void OnDestroy() override { Note("destroy"); }
 
   Routine EveryKindOfWait() {
+    Note("began");
     co_await NextFrame{};
     Note("next");
     co_await EndOfFrame{};
@@ -79,8 +80,9 @@ TEST_F(Lifetime, ASceneIsBuiltWholeAndThenStartsInItsOrder) {
 
 TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
   Probe& probe = Load([](Object&) {}).AddChild("Probe").Add<Probe>(trace, "");
-  probe.Start(probe.EveryKindOfWait());
   Take();
+  probe.Start(probe.EveryKindOfWait());
+  EXPECT_THAT(Take(), ElementsAre("began")) << "Starting a routine runs it up to its first wait.";
   Frame(0.01f);
   EXPECT_THAT(Take(), ElementsAre("first", "frame", "next", "after", "end"));
   Frame(0.03f);
@@ -101,6 +103,7 @@ TEST_F(Lifetime, ARoutineEndsWithItsObjectEvenFromInside) {
       {"deactivate", [](Worker& w) { w.Owner().SetActive(false); }, 1, 1},
       {"off and on", [](Worker& w) { w.Owner().SetActive(false), w.Owner().SetActive(true); }, 1, 1},
       {"destroy the component", [](Worker& w) { w.Destroy(); }, 1, 0},
+      {"destroy the object", [](Worker& w) { w.Owner().Destroy(); }, 1, 0},
       {"destroy the scene", [](Worker& w) { SceneOf(w.Owner()).Destroy(); }, 1, 0},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/particle_system.h"
+#include "engine/world/tween.h"
 #include "support/stage.h"
 
 namespace {
@@ -46,6 +47,22 @@ TEST_F(World, ABurstRemovesItselfWhenItHasFaded) {
   EXPECT_EQ(burst->Particles({0, 1, 0}).size(), burst->Count);
   Wait(burst->Lifetime.Max);
   EXPECT_FALSE(burst);
+}
+
+// The decorations that keep turning rely on it going the long way round when told to.
+TEST_F(World, ATweenTurnsEachAngleTheWayItIsToldAndThenRemovesItself) {
+  Object& object = Make<BoxCollider>().Owner();
+  object.SetRotation(FromEuler({0, 10, 0}));
+  const Ref<Tween> tween = Tween::RotateTo(object, {0, 350, 0}, 2, Ease::Linear);
+  const auto facing = [&](float yaw) {
+    return glm::distance(object.Rotation() * Vec3(0, 0, 1), FromEuler({0, yaw, 0}) * Vec3(0, 0, 1));
+  };
+  Wait(1);
+  EXPECT_LT(facing(180), 0.1f) << "Not by the shorter way, through 0.";
+  EXPECT_TRUE(tween);
+  Wait(1.1f);
+  EXPECT_FALSE(tween);
+  EXPECT_LT(facing(350), 1e-4f);
 }
 
 }  // namespace

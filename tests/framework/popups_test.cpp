@@ -102,11 +102,17 @@ TEST_F(PopupBases, AButtonRunsItsMethodAndHidesOnlyIfAsked) {
 TEST_F(PopupBases, LandscapeJoinsTheLinesOfButtonsButNotOfTheMessage) {
   host.Show1ButtonPopup("a<br>b", "c<br>d");
   EXPECT_EQ(host.popup->Buttons[0]->Caption->GetText(), "c<br>d");
+  const auto expectLandscape = [&] {
+    host.Show1ButtonPopup("a<br>b", "c<br>d");
+    EXPECT_EQ(host.popup->Name, "L_1Button");
+    EXPECT_EQ(host.popup->Labels[0]->GetText(), "a<br>b");
+    EXPECT_EQ(host.popup->Buttons[0]->Caption->GetText(), "c d");
+  };
   orientation.SetMode(SwitchMode::LandscapeOnly);
-  host.Show1ButtonPopup("a<br>b", "c<br>d");
-  EXPECT_EQ(host.popup->Name, "L_1Button");
-  EXPECT_EQ(host.popup->Labels[0]->GetText(), "a<br>b");
-  EXPECT_EQ(host.popup->Buttons[0]->Caption->GetText(), "c d");
+  expectLandscape();
+  // So too before any orientation is known: only a known portrait keeps the lines apart.
+  orientation.currentUiOrientation = UiOrientation::Unknown;
+  expectLandscape();
 }
 
 TEST_F(PopupBases, ThreeButtonsTakeTheirColoursAndAPopupWithNoWayOutIsReported) {

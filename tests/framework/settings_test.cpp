@@ -80,6 +80,8 @@ TEST_F(Helpers, OnlyPortraitKeepsLineBreaksInAMessageAndItsValue) {
   EXPECT_EQ(StringUtils::StringWithVal("#<br><br>and #", "#<br>1", "#"), "#<br>1<br><br>and #<br>1");
   orientation.SetMode(SwitchMode::LandscapeOnly);
   EXPECT_EQ(StringUtils::StringWithVal("#<br><br>and #", "#<br>1", "#"), "# 1  and # 1");
+  orientation.currentUiOrientation = UiOrientation::Unknown;
+  EXPECT_EQ(StringUtils::StringWithVal("#<br><br>and #", "#<br>1", "#"), "# 1  and # 1");
 }
 
 TEST_F(Helpers, IndexOfNthCountsFromOne) {

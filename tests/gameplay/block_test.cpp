@@ -200,9 +200,9 @@ TEST(GameTexts, TimesAreCutOffNotRounded) {
   const struct {
     float seconds;
     const char *full, *whole;
-  } cases[] = {{0, "00:00:00", "0s"},         {59.999f, "00:59:99", "59s"},  {60, "01:00:00", "1m 0s"},
-               {65.25f, "01:05:25", "1m 5s"}, {3599, "59:59:00", "59m 59s"}, {3600, "1h 0m 0s", "1h 0m 0s"},
-               {7325, "2h 2m 5s", "2h 2m 5s"}};
+  } cases[] = {{-0.25f, "00:00:00", "0s"},     {0, "00:00:00", "0s"},         {59.999f, "00:59:99", "59s"},
+               {60, "01:00:00", "1m 0s"},      {65.25f, "01:05:25", "1m 5s"}, {3599, "59:59:00", "59m 59s"},
+               {3600, "1h 0m 0s", "1h 0m 0s"}, {7325, "2h 2m 5s", "2h 2m 5s"}};
   for (const auto& c : cases) {
     EXPECT_EQ(VelkosGame::ReturnFormattedTimePlayed(c.seconds), c.full);
     EXPECT_EQ(VelkosGame::ReturnFormattedTimePlayedNoSubSeconds(c.seconds), c.whole);

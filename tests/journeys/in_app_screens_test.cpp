@@ -75,6 +75,10 @@ TEST_P(InAppScreens, AFinishedGameCountsAtItsOwnEndScreen) {
     ASSERT_TRUE(app->WaitUntil([&] { return app->CanPress("Play Again"); }, 30));
     app->Frame();
     EXPECT_EQ(VelkosPlusAchievements::Instance->Entries[kFiveClassicClears], game == 5);
+    // The end screen counts quietly; only the developer page's evaluation announces what it achieves.
+    if (game == 1) {
+      EXPECT_FALSE(app->WaitUntil([&] { return Says("SpClassic_"); }, 1));
+    }
   }
 }
 

@@ -57,6 +57,9 @@ TEST_P(MenusInBothLayouts, OnEveryScreenEscapeDoesWhatBackDoes) {
       {{"Settings", "Controls"}, "VelkosControls/Mobile"},
       {{"Settings", "Language"}, "VelkosMenus/Language"},
       {{"Credits"}, "VelkosScreens/Credits"},
+      {{"Game Data"}, "VelkosScreens/GameData"},
+      {{"Achievements"}, "GameService/Achievements"},
+      {{"Leaderboards"}, "GameService/Leaderboards"},
   };
   for (const auto& screen : screens) {
     for (bool byKey : {false, true}) {
@@ -193,6 +196,25 @@ TEST_F(Menus, TheControlsBeforePlayHaveNoWayBack) {
 
   Press("OK, Let's Play");
   EXPECT_TRUE(Game().IsPlaying());
+}
+
+TEST_F(Menus, TheControlsComeBeforeTheFirstGameOnlyAndNotAgainAfterARestart) {
+  ReachMainMenu();
+  Follow({"Play", "Single Player", "Classic"});
+  WaitFor("VelkosControls/OKLetsPlay");
+  Press("OK, Let's Play");
+  Follow({"Pause", "Stop"});
+  for (bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "After a restart" : "In the same run");
+    if (restarted) {
+      Launch();
+      ReachMainMenu();
+    }
+    Follow({"Play", "Single Player", "Cube Attack"});
+    ASSERT_TRUE(app->WaitUntil([] { return Game().IsPlaying(); }, 20));
+    EXPECT_FALSE(app->Shows("VelkosControls/OKLetsPlay"));
+    Follow({"Pause", "Stop"});
+  }
 }
 
 TEST_F(Menus, TwoPlayersKeepTheWideScreenUntilTheirGameIsLeft) {
