@@ -113,6 +113,8 @@ class Proofreader {
  public:
   // What is wrong, each with where it was seen first.
   std::map<std::string, std::string> Faults;
+  // How many pixels of this screen make one of the default window's: type and controls grow with it.
+  float PixelScale = 1;
 
   void Read(const std::string& screen) {
     screen_ = screen;
@@ -175,7 +177,7 @@ class Proofreader {
     texts_.push_back({&label.Owner(), text, bounds.Intersection(area.ScreenClip())});
 
     if (!label.Fits()) Note("no room or no glyph for", text);
-    if (label.FontSize() * glm::length(area.ToScreen().XAxis) < Label::kSmallestSize - 0.01f) {
+    if (label.FontSize() * glm::length(area.ToScreen().XAxis) < Label::kSmallestSize * PixelScale - 0.01f) {
       Note("too small a type for", text);
     }
     const auto* control = label.Owner().GetInParents<Selectable>();
@@ -194,7 +196,11 @@ class Proofreader {
     const Rect bounds = control.Area().ScreenRect();
     controls_.push_back(
         {&control.Owner(), control.EnglishName(), bounds.Intersection(control.Area().ScreenClip())});
-    if (std::min(bounds.Width, bounds.Height) < 47.5f) Note("too small to press:", controls_.back().Name);
+    if (std::min(bounds.Width, bounds.Height) < 47.5f * PixelScale)
+      Note("too small to press:", controls_.back().Name);
+    // A notch or a rounded corner would take what lies outside.
+    if (!Holds(Screen::SafeArea(), controls_.back().Seen))
+      Note("outside the safe area:", controls_.back().Name);
   }
 
   void FindCollisions() {
@@ -235,6 +241,46 @@ TEST_P(EveryScreen, ReadsWellInEveryLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::Bool(),
                          [](const auto& wide) { return wide.param ? "Landscape" : "Portrait"; });
+
+// A window of another shape or density than the two that the layouts are drawn for. Turned, its inset
+// moves from the top to the left, as a phone's notch does.
+struct Shape {
+  const char* Name;
+  int Width, Height;  // Tall.
+  int WideWidth, WideHeight;
+  float Inset;       // Pixels.
+  float PixelScale;  // 0 where type and controls may be smaller than in the default window.
+};
+
+class EveryShape : public testing::TestWithParam<std::tuple<Shape, bool>> {};
+
+TEST_P(EveryShape, HasRoomForEveryScreen) {
+  const auto& [shape, landscape] = GetParam();
+  Proofreader reader;
+  reader.PixelScale = shape.PixelScale;
+  Tour tour(landscape, [&](const std::string& screen, const Tour::Rewrite&) {
+    // Choosing an orientation, or a game for two, gives the window its default shape again.
+    if (Screen::Size().x > Screen::Size().y) {
+      tour.Reshape(shape.WideWidth, shape.WideHeight, {shape.Inset, 0});
+    } else {
+      tour.Reshape(shape.Width, shape.Height, {0, shape.Inset});
+    }
+    reader.Read(screen);
+  });
+  tour.Walk();
+  for (const auto& [fault, place] : reader.Faults) ADD_FAILURE() << place << ": " << fault;
+}
+
+// A phone of 20:9 with a notch, a tablet of 4:3, and the default windows at twice their density.
+INSTANTIATE_TEST_SUITE_P(
+    , EveryShape,
+    testing::Combine(testing::Values(Shape{"Notched", 1080, 2400, 2400, 1080, 90, 0},
+                                     Shape{"FourByThree", 768, 1024, 1024, 768, 0, 0},
+                                     Shape{"DoubleDensity", 1080, 1920, 2560, 1600, 0, 2}),
+                     testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) ? "Landscape" : "Portrait");
+    });
 
 }  // namespace
 }  // namespace Brevmoor::Velkos

@@ -3,6 +3,7 @@
 #include "achievements/velkos_plus_account_manager.h"
 #include "end_messages.h"
 #include "engine/services/scenes.h"
+#include "engine/services/screen.h"
 #include "engine/ui/popup.h"
 #include "framework/systems_with_button_popups.h"
 #include "scenes/app.h"
@@ -39,6 +40,15 @@ void Tour::Walk() {
   Poker();
   Records();
   InAppScreens();
+}
+
+void Tour::Reshape(int width, int height, Vec2 inset) {
+  if (Screen::Size() == Vec2(width, height)) return;
+  app->Resize(width, height);
+  app->SetSafeAreaInsets(inset.x, inset.y, 0, 0);
+  // The fitters and the game's screen metrics follow at the next frame.
+  app->Frame();
+  app->Frame();
 }
 
 void Tour::Stop(const std::string& screen, const Rewrite& rewrite) {

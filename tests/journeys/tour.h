@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "support/journey.h"
 
 namespace Brevmoor::Velkos {
@@ -18,6 +19,8 @@ class Tour : public Testing::Visit {
   Tour(bool landscape, Sightseer sightseer) : landscape_(landscape), sightseer_(std::move(sightseer)) {}
 
   void Walk();
+  // Gives the window another size, with a safe area that leaves out the given pixels at the left and top.
+  void Reshape(int width, int height, Engine::Vec2 inset);
 
  private:
   void Stop(
