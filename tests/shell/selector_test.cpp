@@ -107,6 +107,17 @@ TEST_F(Selector, TheMusicFollowsItsToggleAcrossLaunchesAndRuns) {
   EXPECT_EQ(SettingsUtils::GetInt("PGSBGM"), 1);
 }
 
+TEST_F(Selector, WithNoPiecesToPlayItIsSilentAndStillLaunches) {
+  mixer.Empty = {"playlists/SelectorBGM"};
+  ReachSelector();
+  Press("Music");
+  Press("Music");
+  Launch("Food");
+  Leave();
+  EXPECT_EQ(mixer.Music, "");
+  EXPECT_TRUE(CanPress("Cards"));
+}
+
 TEST_F(Selector, ALaunchLoadsBothScenesUnderTheLoadingViewAndTheReturnUndoesIt) {
   ReachSelector();
   Press("Cards");

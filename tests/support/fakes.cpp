@@ -51,6 +51,7 @@ bool MemoryStore::Write(std::span<const Change> changes) {
 }
 
 std::vector<std::string> FakeMixer::ListClips(const std::string& folder) {
+  if (Empty.contains(folder)) return {};
   return {folder + "/a", folder + "/b", folder + "/c"};
 }
 

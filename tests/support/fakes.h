@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ struct MemoryStore final : Engine::Store {
   bool Write(std::span<const Change> changes) override;
 };
 
-// Every playlist has the pieces "a", "b" and "c".
+// Every playlist has the pieces "a", "b" and "c", but those that are left out.
 struct FakeMixer final : Engine::Mixer {
+  std::set<std::string, std::less<>> Empty;  // Folders with no clip in them.
   std::vector<std::pair<std::string, float>> Effects;
   std::string Music;
   float MusicGain = 1;
