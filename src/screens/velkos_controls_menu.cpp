@@ -25,8 +25,11 @@ void VelkosControlsMenu::Show_PC_Controls_With_Back_Button() { Show(VelkosUI::BA
 void VelkosControlsMenu::Show(std::string_view button, std::string_view device) {
   for (std::string_view name : {button, VelkosUI::SHARED, device})
     View::Show(VelkosUI::VELKOS_CONTROLS, name);
+  const VelkosUI& controller = *VelkosUI::Instance;
   inputSensitivitySlider.ForEach(
-      [](Slider& slider) { slider.SetValue(VelkosUI::Instance->MouseSensitivity_Slider); });
+      [&](Slider& slider) { slider.SetValue(controller.MouseSensitivity_Slider); });
+  keyboardSensitivitySlider.ForEach(
+      [&](Slider& slider) { slider.SetValue(controller.KeyboardSensitivity_Slider); });
   ToggleShowControlsAtGameStartButtonText();
 }
 

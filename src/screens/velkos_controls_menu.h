@@ -13,7 +13,8 @@ class VelkosControlsMenu final : public Common::SystemsWithUIBase {
  public:
   static inline Engine::Ref<VelkosControlsMenu> Instance;
 
-  Common::PortraitLandscapeSlidersList inputSensitivitySlider;
+  // The touch and mouse slider, and the keys' one, in each layout.
+  Common::PortraitLandscapeSlidersList inputSensitivitySlider, keyboardSensitivitySlider;
   Common::PortraitLandscapeTextsList showControlsAtGameStartBtnTxt;
   Engine::Ref<Engine::Label> scrollUpDownToZoomOutBtnTxt;
   Engine::Term showControlsAtGameStart, dontShowControlsAtGameStart;

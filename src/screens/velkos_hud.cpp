@@ -135,8 +135,11 @@ void VelkosHUD::ResetPokerModeCardDisplays() {
   }
 }
 
-void VelkosHUD::SetPokerModeHandPoints(int points) {
-  for (Label* label : PokerMode.HandPoints) label->SetText("+" + std::to_string(points));
+// Only on its own hand's name: the name of a hand before may still be fading, and keeps its own points.
+void VelkosHUD::SetPokerModeHandPoints(int hand, int points) {
+  // The pair's comes first. A hand of nothing has no name, and its place lies past the end.
+  const auto plate = static_cast<std::size_t>(hand - 1);
+  if (plate < PokerMode.HandPoints.size()) PokerMode.HandPoints[plate]->SetText("+" + std::to_string(points));
 }
 
 void VelkosHUD::ShowPokerModeUI() { SetPokerModeUIActive(true); }

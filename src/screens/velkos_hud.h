@@ -42,7 +42,7 @@ struct VelkosPokerModeHUDList {
   std::array<Engine::Ref<Engine::Image>, 5> CardDisplays;  // In hand order.
   std::array<Engine::Sprite, kEmptyCard + 1> CardSprites;  // By cube type.
   PokerModeHandMsgsList HandMsgs;
-  std::vector<Engine::Ref<Engine::Label>> HandPoints;  // One goes with each hand's name.
+  std::vector<Engine::Ref<Engine::Label>> HandPoints;  // One under each hand's name, in the same order.
 };
 
 // The buttons and values that stand over the block during play. It keeps no game state: whoever changes a
@@ -117,7 +117,8 @@ class VelkosHUD final : public Common::SystemsWithUIBase {
   void StartNewButtonPressed();
 
   void ResetPokerModeCardDisplays();
-  void SetPokerModeHandPoints(int points);
+  // `hand` is the hand's rank: 1 for a pair, up to 11 for a royal straight flush.
+  void SetPokerModeHandPoints(int hand, int points);
   void ShowPokerModeUI();
   // Takes the cards, their button and any hand's name off the screen.
   void HidePokerModeUI();

@@ -34,6 +34,12 @@ void VelkosUI::OnCreate() {
   Instance = this;
   SettingsUtils::InitFloat(kMouseSensitivityKey, 1);
   SetMouseSensitivity(SettingsUtils::GetFloat(kMouseSensitivityKey));
+  // A keyboard player's choice outlives the run as a pointer player's does; until there is one, the keys
+  // turn at the speed that the scene starts the slider at.
+  if (SettingsUtils::HasKey(kKeyboardSensitivityKey)) {
+    KeyboardSensitivity_Slider = SettingsUtils::GetFloat(kKeyboardSensitivityKey);
+  }
+  SetKeyboardSensitivity(KeyboardSensitivity_Slider);
   Start(Open());
 }
 

@@ -143,8 +143,8 @@ TEST_F(CameraRig, AWindowOfItsOwnSizeIsSeenFromEitherSideAndFromWithin) {
 
 TEST_F(CameraRig, TheEyeFollowsAVisitorForAsLongAsTheyAreInTheRoom) {
   auto& rig = AddRig<OffAxisProjectionCameraOne>();
+  // It is made before the scene gives it an eye, so it says so.
   auto& follower = rig.Camera->Owner().Add<CameraPointOfViewController>();
-  follower.Validate();
   EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("'Camera' has not been assigned.")));
 
   Ref<Object> visitor, panel;
@@ -173,6 +173,37 @@ TEST_F(CameraRig, TheEyeFollowsAVisitorForAsLongAsTheyAreInTheRoom) {
   const float lastSeen = eyeAfterWalkingTo(20);
   EXPECT_EQ(eyeAfterWalkingTo(30), lastSeen);
   EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(CameraRig, ComponentsThatTheSceneLeftUnwiredDoNothing) {
+  Ref<Object> walker;
+  Ref<CaveTrackingController> room;
+  Ref<Camera> camera;
+  Load([&](Object& scene) {
+    walker = scene.AddChild("Walker");
+    walker->Add<BoxCollider>();
+    walker->Add<CaveTransformTracker>();
+    // A room that the walker stands in, with nowhere to put the viewpoint; and one without a door.
+    Object& open = scene.AddChild("Room");
+    open.Add<Trigger>().Size = Vec3(4);
+    room = open.Add<CaveTrackingController>();
+    scene.AddChild("Closed").Add<CaveTrackingController>();
+    // An eye to follow but no projection to move it in, and neither.
+    scene.AddChild("Lens").Add<CameraPointOfViewController>().PointOfViewTransform = walker;
+    scene.AddChild("Blind").Add<CameraPointOfViewController>();
+    camera = scene.AddChild("Camera").Add<Camera>();
+    scene.AddChild("Switcher").Add<CameraSwitcher>().cameras = {nullptr, camera};
+  });
+  Wait(0.1f);
+  EXPECT_TRUE(room->Tracking());
+  EXPECT_FALSE(camera->IsEnabled());
+  PressKey(Key::F1);
+  EXPECT_TRUE(camera->IsEnabled());
+  PressKey(Key::F1);
+  EXPECT_FALSE(camera->IsEnabled());
+  EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(
+                          "' Point Of View Transform' of 'CameraPointOfViewController' of the game object "
+                          "'Blind' has not been assigned.")));
 }
 
 TEST_F(CameraRig, F1GoesRoundTheCameras) {

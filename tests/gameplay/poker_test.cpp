@@ -65,7 +65,11 @@ TEST_F(Poker, HandsInARowMultiplyUntilOneIsNothing) {
     EXPECT_EQ(Game().Score, total) << hand;
   }
   Pick("6s 6h 6d 9h Kh");
-  EXPECT_EQ(Hud().HandPoints.front()->GetText(), "+300");
+  // The pair's name is still fading under the new one, and each shows the points of its own hand.
+  EXPECT_TRUE(Hud().HandMsgs.Pair->Owner().IsActiveSelf());
+  EXPECT_TRUE(Hud().HandMsgs.ThreeOfAKind->Owner().IsActiveSelf());
+  EXPECT_EQ(Hud().HandPoints[0]->GetText(), "+50");
+  EXPECT_EQ(Hud().HandPoints[2]->GetText(), "+300");
 }
 
 TEST_F(Poker, TheDisplaysShowTheHandInOrderAndItsNameFades) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <glm/ext/quaternion_common.hpp>
+#include <glm/ext/quaternion_trigonometric.hpp>
+
 #include "engine/services/analytics.h"
 #include "engine/services/audio.h"
 #include "engine/services/localization.h"
 #include "engine/services/storage.h"
 #include "engine/ui/event_system.h"
+#include "framework/off_axis_projection_camera.h"
 #include "gameplay/velkos_game_mode_base.h"
 #include "screens/velkos_controls_menu.h"
 #include "screens/velkos_ui.h"
@@ -313,8 +317,10 @@ TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
     Press("Back");
   }
   Follow({"Cube Sounds", "Button Sounds", "Back", "Controls"});
-  const float sensitivity = slide("Sensitivity", 0.9f);
+  const float sensitivity = slide("Touch and Mouse", 0.9f);
   EXPECT_GT(VelkosUI::Instance->MouseSensitivity_Actual, 1.5f);
+  const float keys = slide("Keys", 0.2f);
+  EXPECT_LT(VelkosUI::Instance->KeyboardSensitivity_Actual, 3);
   Press("Back");
   const float music = slide("Music", 0.7f);
   app->TakeSounds();
@@ -341,7 +347,37 @@ TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
   WaitFor("VelkosControls/OKLetsPlay");
   app->Wait(0.5f);
   EXPECT_TRUE(app->CanPress("Don't Show Before Every Game"));
-  EXPECT_FLOAT_EQ(SliderNamed("Sensitivity").Value(), sensitivity);
+  EXPECT_FLOAT_EQ(SliderNamed("Touch and Mouse").Value(), sensitivity);
+  EXPECT_FLOAT_EQ(SliderNamed("Keys").Value(), keys);
+}
+
+TEST_F(Menus, KeysSetToTurnFasterDoSoInTheNextRunToo) {
+  // How far, in degrees, Right held for a quarter of a second turns the block of a new classic game.
+  const auto turnByKeys = [this] {
+    StartMode({"Single Player", "Classic"});
+    const Object& rig = Brevmoor::Common::OffAxisProjectionCameraOne::Instance->Owner();
+    const Quat before = rig.Rotation();
+    app->Key("Right", Drive::Motion::Down);
+    app->Wait(0.25f);
+    app->Key("Right", Drive::Motion::Up);
+    app->Frame();
+    const float degrees = glm::degrees(glm::angle(rig.Rotation() * glm::inverse(before)));
+    Follow({"Pause", "Stop"});
+    return degrees;
+  };
+
+  ReachMainMenu();
+  const float fresh = turnByKeys();
+  EXPECT_GT(fresh, 10);
+  Follow({"Settings", "Controls"});
+  const Rect keys = SliderNamed("Keys").Area().ScreenRect();
+  app->Click({keys.Max().x - 1, app->Size().y - keys.Center().y});
+  Follow({"Back", "Back"});
+
+  Launch();
+  ReachMainMenu();
+  EXPECT_EQ(Storage::Preferences().GetFloat("kSensitivity"), 2);
+  EXPECT_GT(turnByKeys(), 2 * fresh);
 }
 
 TEST_F(Menus, ShareOpensThePictureOrSaysThatItCouldNotBeSaved) {

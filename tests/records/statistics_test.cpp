@@ -166,6 +166,7 @@ TEST_F(Statistics, TheQueueHoldsTheLastGameAloneAndSubmittingItClearsItsValues) 
   Open();
   Played(kGame);
   Stats().UpdateVelkosSpRotateUpCleared();
+  ASSERT_GE(Queues::eventsToSubmit->size(), 2u);
   EXPECT_THAT((*Queues::eventsToSubmit)[1], FieldsAre("VelkSRotTtal", GameClearsPointsAndMatches));
   Played(kGame);
   Stats().UpdateVelkosSpRotateUpStartNewAndStop();

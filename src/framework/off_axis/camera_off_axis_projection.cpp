@@ -127,10 +127,14 @@ void CameraOffAxisProjection::LookThroughWindow() {
 
 void CameraPointOfViewController::OnCreate() {
   cameraOffAxisProjection = Owner().Get<OffAxis::CameraOffAxisProjection>();
+  Validate();
 }
 
+// Without an eye to follow, or a projection on its camera to move it in, it leaves the view alone.
 void CameraPointOfViewController::OnFrame() {
-  if (PointOfViewTransform) cameraOffAxisProjection->SetWorldPointOfView(PointOfViewTransform->Position());
+  if (PointOfViewTransform && cameraOffAxisProjection) {
+    cameraOffAxisProjection->SetWorldPointOfView(PointOfViewTransform->Position());
+  }
 }
 
 void CameraPointOfViewController::Validate() const {

@@ -17,12 +17,17 @@ void CameraSwitcher::OnFrame() {
   EnableActiveCamera();
 }
 
+// A place in the list that the scene left empty, or whose camera has gone, is passed over.
 void CameraSwitcher::EnableActiveCamera() {
-  for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i]->SetEnabled(i == activeIndex);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]) cameras[i]->SetEnabled(i == activeIndex);
+  }
 }
 
+// Without a trigger on its object nobody can enter, and it never tracks.
 void CaveTrackingController::OnCreate() {
   const Ref<Trigger> trigger = Owner().Get<Trigger>();
+  if (!trigger) return;
   trigger->Entered.Add(*this, [this](BoxCollider& other) {
     if (!Tracking()) currentCaveTransformTracker = other.Owner().Get<CaveTransformTracker>();
   });
@@ -34,7 +39,7 @@ void CaveTrackingController::OnCreate() {
 }
 
 void CaveTrackingController::OnFrame() {
-  if (!Tracking()) return;
+  if (!Tracking() || !localViewPoinTransform) return;
   localViewPoinTransform->LocalPosition =
       Owner().InverseTransformPoint(currentCaveTransformTracker->Owner().Position());
 }

@@ -154,7 +154,7 @@ void VelkosSpPokerMode::ScoreHand() const {
   if (CurrentHand != CardHand::None) {
     const int points = kRewards[int(CurrentHand)].Points * game.Player1CurrentMultiplier;
     game.Score += points;
-    VelkosHUD::Instance->SetPokerModeHandPoints(points);
+    VelkosHUD::Instance->SetPokerModeHandPoints(int(CurrentHand), points);
     game.ContinueCombo();
   } else {
     game.Player1CurrentMultiplier = 1;

@@ -60,11 +60,15 @@ void Devices(Node page, bool touch) {
   Device(panel, "keyboard", "settings.keys", "settings.keysHow");
 }
 
+// How fast the block turns, for a pointer and for the keys, side by side under the devices they go with.
 void Options(Node page, Menu& menu, VelkosUI& controller) {
   Node column = Put(page.Column(), &Places::Options);
-  Node panel = column.Panel().Padding(14, 11);
-  Node slider = panel.Slider(Term{"settings.sensitivity"}, "speed", 0, 2).Into(menu.inputSensitivitySlider);
-  slider.As<Slider>().Changed.Add(controller, &VelkosUI::SetMouseSensitivity);
+  Node speeds = column.Panel().Padding(14, 11).Row(24);
+  Node pointer =
+      speeds.Slider(Term{"settings.touchAndMouse"}, "touch_app", 0, 2).Into(menu.inputSensitivitySlider);
+  pointer.As<Slider>().Changed.Add(controller, &VelkosUI::SetMouseSensitivity);
+  Node keys = speeds.Slider(Term{"settings.keys"}, "keyboard", 0, 2).Into(menu.keyboardSensitivitySlider);
+  keys.As<Slider>().Changed.Add(controller, &VelkosUI::SetKeyboardSensitivity);
   column.Button({})
       .Calls(menu, &Menu::Do_ShowControlsAtGameStartButton_Press)
       .Caption()
