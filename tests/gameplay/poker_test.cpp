@@ -65,9 +65,11 @@ TEST_F(Poker, HandsInARowMultiplyUntilOneIsNothing) {
     EXPECT_EQ(Game().Score, total) << hand;
   }
   Pick("6s 6h 6d 9h Kh");
-  // The pair's name is still fading under the new one, and each shows the points of its own hand.
+  // The pair's name is still on show behind the new one, and each shows the points of its own hand.
+  const Object& newest = Hud().HandMsgs.ThreeOfAKind->Owner();
   EXPECT_TRUE(Hud().HandMsgs.Pair->Owner().IsActiveSelf());
-  EXPECT_TRUE(Hud().HandMsgs.ThreeOfAKind->Owner().IsActiveSelf());
+  EXPECT_TRUE(newest.IsActiveSelf());
+  EXPECT_EQ(newest.Parent()->Children().back().get(), &newest);
   EXPECT_EQ(Hud().HandPoints[0]->GetText(), "+50");
   EXPECT_EQ(Hud().HandPoints[2]->GetText(), "+300");
 }

@@ -171,8 +171,10 @@ void VelkosSpPokerMode::TurnOffCardDisplaysIfNoCubesSelected() {
 }
 
 Routine VelkosSpPokerMode::ShowHandName(Ref<Image> banner) {
+  Object& plate = banner->Owner();
+  plate.SetParent(*plate.Parent(), false);  // Last in its group, so in front of the names still fading.
   banner->Area().Alpha = 1;
-  banner->Owner().SetActive(true);
+  plate.SetActive(true);
   co_await Seconds{kHandNameSeconds};
   for (float alpha = 1; (alpha -= Time::Delta() / kHandNameFadeSeconds) > 0;) {
     banner->Area().Alpha = alpha;

@@ -143,7 +143,8 @@ void BuildTwoPlayers(Node ui, VelkosHUD& hud) {
   });
 }
 
-// A hand's points hang under its name, and fade with it.
+// A hand's name and its points are one plate, which fades as a whole. The newest stands in front and hides
+// one that is still fading, so that two hands in quick succession never jumble their points.
 void BuildHandNames(Node place, VelkosPokerModeHUDList& poker) {
   PokerModeHandMsgsList& names = poker.HandMsgs;
   const std::pair<Ref<Image>&, const char*> hands[] = {
@@ -160,10 +161,11 @@ void BuildHandNames(Node place, VelkosPokerModeHUDList& poker) {
       {names.RoyalStraightFlush, "hud.royalFlush"},
   };
   for (const auto& [image, term] : hands) {
-    Node plate = place.Box(Style::kAccent, Style::kRadius).Active(false).Assign(image);
-    plate.Label(Term{term}, Style::kValue).Ink(Style::kOnAccent).OneLine().Inset(12, 0, 12, 0);
-    Node points = plate.Label("", Style::kValue).Ink(Style::kAccent).OneLine();
-    poker.HandPoints.push_back(points.Anchors({0, -1}, {1, 0}));
+    Node plate =
+        place.Box(Style::kAccent, Style::kRadius).Anchors({0, -1}, {1, 1}).Active(false).Assign(image);
+    Node lines = plate.Column(0).Along(Align::Center).Padding(12, 6);
+    lines.Label(Term{term}, Style::kValue).Ink(Style::kOnAccent).OneLine();
+    poker.HandPoints.push_back(lines.Label("", Style::kValue).Ink(Style::kOnAccent).OneLine());
   }
 }
 
