@@ -42,7 +42,7 @@ struct VelkosPokerModeHUDList {
   std::array<Engine::Ref<Engine::Image>, 5> CardDisplays;  // In hand order.
   std::array<Engine::Sprite, kEmptyCard + 1> CardSprites;  // By cube type.
   PokerModeHandMsgsList HandMsgs;
-  std::vector<Engine::Ref<Engine::Label>> HandPoints;  // One under each hand's name, in the same order.
+  std::vector<Engine::Ref<Engine::Label>> HandPoints;  // One on each hand's plate, in the order of the names.
 };
 
 // The buttons and values that stand over the block during play. It keeps no game state: whoever changes a

@@ -36,6 +36,12 @@ class Menus : public Testing::Journey {
     }
     throw Drive::Failure("No slider named " + std::string(name));
   }
+  // Clicks the slider at that fraction of its width, and answers with the value that it took.
+  float Slide(std::string_view name, float fraction) {
+    const Rect area = SliderNamed(name).Area().ScreenRect();
+    app->Click({area.At({fraction, 0}).x, app->Size().y - area.Center().y});
+    return SliderNamed(name).Value();
+  }
   static VelkosGame& Game() { return *VelkosGame::Instance; }
   static auto RunningModes() {
     return std::ranges::count_if(Game().GameModes.All(), GameModesList::IsActive);
@@ -303,12 +309,6 @@ TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
       {"Data", "Turn Leaderboards Off", "Turn Leaderboards On"},
       {"Controls", "Show Before Every Game", "Don't Show Before Every Game"},
   };
-  const auto slide = [this](std::string_view name, float fraction) {
-    const Rect area = SliderNamed(name).Area().ScreenRect();
-    app->Click({area.At({fraction, 0}).x, app->Size().y - area.Center().y});
-    return SliderNamed(name).Value();
-  };
-
   ReachMainMenu();
   Press("Settings");
   for (const auto& option : options) {
@@ -317,14 +317,14 @@ TEST_F(Menus, OptionsAndSlidersSurviveARestart) {
     Press("Back");
   }
   Follow({"Cube Sounds", "Button Sounds", "Back", "Controls"});
-  const float sensitivity = slide("Touch and Mouse", 0.9f);
+  const float sensitivity = Slide("Touch and Mouse", 0.9f);
   EXPECT_GT(VelkosUI::Instance->MouseSensitivity_Actual, 1.5f);
-  const float keys = slide("Keys", 0.2f);
+  const float keys = Slide("Keys", 0.2f);
   EXPECT_LT(VelkosUI::Instance->KeyboardSensitivity_Actual, 3);
   Press("Back");
-  const float music = slide("Music", 0.7f);
+  const float music = Slide("Music", 0.7f);
   app->TakeSounds();
-  const float sound = slide("Sound", 0.8f);
+  const float sound = Slide("Sound", 0.8f);
   EXPECT_THAT(app->TakeSounds(), ElementsAre("Selected"));
   EXPECT_GT(Audio::Get().PlaylistVolume(), 0.5f);
   EXPECT_GT(Audio::Get().MasterVolume(), 0.5f);
@@ -370,8 +370,7 @@ TEST_F(Menus, KeysSetToTurnFasterDoSoInTheNextRunToo) {
   const float fresh = turnByKeys();
   EXPECT_GT(fresh, 10);
   Follow({"Settings", "Controls"});
-  const Rect keys = SliderNamed("Keys").Area().ScreenRect();
-  app->Click({keys.Max().x - 1, app->Size().y - keys.Center().y});
+  Slide("Keys", 0.99f);
   Follow({"Back", "Back"});
 
   Launch();
